@@ -39,6 +39,7 @@ constexpr float FinalApproachDistance = 2000;  // off screen, a ship this close 
 constexpr float HullContactMargin = 1;         // a hull this near the ship's own counts as touching it
 constexpr float HullClearingSine = 0.2588190f;  // a ship slides clear of a hull it touches 15 degrees away from it
 constexpr float HullClearingCosine = 0.9659258f;
+constexpr float HullHeadOnCosine = 0.8660254f;  // a way within 30 degrees of straight into a hull
 
 std::optional<RaycastHit> SweepHull(const Unit& ship, Vector3 direction, float distance, LayerMask mask) {
     const Ray ray{ship.GetObject().GetPosition(), direction};
@@ -227,8 +228,12 @@ Vector3 NpcPilot::SteerAlongHull(Vector3 navpointVector, Vector3 intoHull) const
     if (intoHull == Vector3()) return navpointVector;
     if (Dot(course, intoHull) <= -HullClearingSine) return navpointVector;
     Vector3 along = course - intoHull * Dot(course, intoHull);
-    if (Length(along) < 1e-3f) {  // the way lies straight through the hull: go round on the side the nose is
-        const Vector3 forward = WithY(currentUnit->GetObject().GetForward(), 0);
+    // The way lies straight through the hull, or nearly: go round on the side the nose is. Going round on the side of
+    // the way, a ship whose nose lay on the other side swung it back through the hull, with no thrust for as long as
+    // that took, eight seconds and more for a hauler.
+    const Vector3 forward = WithY(currentUnit->GetObject().GetForward(), 0);
+    const bool noseSide = Dot(course, intoHull) > HullHeadOnCosine;
+    if (Length(along) < 1e-3f || noseSide) {
         along = forward - intoHull * Dot(forward, intoHull);
         if (Length(along) < 1e-3f) along = Cross(Axis::Up, intoHull);
     }

@@ -732,6 +732,64 @@ TEST_F(FleetRoutes, AShipBetweenTwoHullsItTouchesGetsOutAndGoesRound) {
     }
 }
 
+// A slow hauler in a knot of ships by a shipyard: it had turned its nose along a ship at rest that it touched, off
+// to one side of its way, when another came to rest against it on the other side, its way within 10 degrees of
+// straight through that one and its nose beyond. Going round on the side of its way, it swung its nose back through
+// the new hull, the long way, and stood pressed against it with no thrust all the while, eight seconds and more. It
+// goes round on the side its nose is, and is soon under way.
+TEST_F(FleetRoutes, AShipWhoseWayLiesNearlyThroughAHullGoesRoundOnTheSideItsNoseIs) {
+    Watch(home);
+    Engine().MoveCamera(home.ToWorldPosition({0, 100, 0}));
+    constexpr float degree = 3.14159265f / 180;
+    const auto bearing = [&](float degrees) {
+        return Vector3{std::sin(degrees * degree), 0, std::cos(degrees * degree)};
+    };
+    const auto yawOf = [&](Vector3 direction) { return std::atan2(direction.x, direction.z) / degree; };
+    const auto wrapped = [](float degrees) { return std::remainder(degrees, 360.f); };
+    for (const float side : {1.f, -1.f}) {
+        SCOPED_TRACE(side > 0 ? "the first hull to the west" : "the first hull to the east");
+        Fleet& fleet = Launch({"HaulerH"});
+        Unit& ship = *fleet.GetLeaderUnit();
+        Fleet& firstFleet = Launch({"FlyerA"}, {300, 0, 300});
+        Unit& first = *firstFleet.GetLeaderUnit();
+        Fleet& secondFleet = Launch({"FlyerA"}, {-300, 0, 300});
+        Unit& second = *secondFleet.GetLeaderUnit();
+        ship.GetObject().SetLocalPosition({});
+        ship.GetObject().SetRotation(LookRotation({0, 0, 1}));
+        first.GetObject().SetLocalPosition(bearing(-27 * side) * (ship.Radius + first.Radius - 0.5f));
+        FastForward(0.1f);
+        Engine().npcPathfindingController->Rebuild();
+        EnqueueMove(fleet, home, {0, 0, 400});
+        const auto nose = [&] { return yawOf(ship.GetObject().GetForward()); };
+        ASSERT_TRUE(RunUntil([&] { return nose() * side > 55; }, 15)) << "it did not turn along the first hull";
+
+        // The first moves off, and the second comes to rest against it, nearly across its way.
+        first.GetObject().SetLocalPosition({300, 0, 300});
+        const Vector3 stood = ship.GetSectorPosition();
+        const std::vector<Vector3>& waypoints = fleet.GetLeader()->GetPathfindWaypoints();
+        const float way = yawOf((waypoints.empty() ? Vector3{0, 0, 400} : waypoints.front()) - stood);
+        const float hull = way + (wrapped(nose() - way) > 0 ? 10.f : -10.f);
+        second.GetObject().SetLocalPosition(stood + bearing(hull) * (ship.Radius + second.Radius - 0.5f));
+        const Ref<CrashRecorder> crashes = ship.GetObject().AddComponent<CrashRecorder>();
+        const float noseSide = wrapped(nose() - hull) > 0 ? 1.f : -1.f;
+        bool swungThroughIt = false;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                const float off = wrapped(nose() - hull);
+                swungThroughIt |= off * noseSide < 0 && std::abs(off) < 90;
+                return Distance(ship.GetSectorPosition(), stood) > 10;
+            },
+            6))
+            << "still by the second hull after 6 s";
+        EXPECT_FALSE(swungThroughIt) << "it turned its nose through the hull";
+        EXPECT_TRUE(RunOrders(fleet, 90));
+        EXPECT_LE(crashes->Struck.size(), 3u);
+        fleet.DestroyPilotsAndShips();
+        firstFleet.DestroyPilotsAndShips();
+        secondFleet.DestroyPilotsAndShips();
+    }
+}
+
 // A fleet that protects a station flies to it, and its ships to their slots round it; a ship whose slot lay across the
 // station from it flew into the hull and, taking the station it protected for no obstacle, thrust on into it: here it
 // sat pressed against it, 600 m short of its slot, and in the player's sector one slid along it, striking it again and
