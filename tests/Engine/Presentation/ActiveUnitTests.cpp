@@ -15,6 +15,8 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClassDisplayData.h"
 #include "Engine/Units/UnitDebris.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Physics/Rigidbody.h"
 #include "Platform/Rendering/Mesh.h"
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/ParticleEmitter.h"
@@ -115,6 +117,35 @@ TEST_F(ActiveUnitTest, AStationComingIntoRangeRoundASolidShipLeavesItATriggerUnt
     other.GetObject().SetPosition({0, 0, 3000 - 3 * station.Radius});
     Engine().OnCameraMoved();
     EXPECT_TRUE(other.GetCollisionColliderEnabled()) << "clear of it";
+}
+
+// Out of range it flies at a station as if it were not there, and may come into range just short of its hull, faster
+// than its drag can stop it there: made solid, it would strike the hull before it could turn.
+TEST_F(ActiveUnitTest, AShipComingIntoRangeJustShortOfAStationTurnsSolidOnlyIfItCanStopShortOfIt) {
+    const Unit& station = AddStation("SectorHQ", *home, strangers, {0, 0, 3000});
+    const Vector3 hull = station.CollisionCollider->ClosestPoint({0, 0, 3000 - 3 * station.Radius});
+    const struct {
+        const char* Case;
+        float Gap, Velocity;
+        bool Solid;
+    } cases[] = {{"flying at it", 20, 80, false},
+                 {"standing", 20, 0, true},
+                 {"flying away from it", 20, -80, true},
+                 {"flying at it from farther than it coasts", 300, 80, true}};
+    for (const auto& c : cases) {
+        Unit& other = AddStranger({});
+        other.GetObject().SetPosition(hull - Vector3{0, 0, c.Gap + other.Radius});
+        other.GetRBody()->SetVelocity({0, 0, c.Velocity});
+        JumpCameraTo({0, 5000, hull.z - 2600});
+        ASSERT_FALSE(other.GetCollisionColliderEnabled()) << c.Case;
+        if (c.Velocity > 0) {
+            ASSERT_EQ(c.Velocity / other.GetRBody()->Drag > c.Gap, !c.Solid) << "its coast, " << c.Case;
+        }
+        JumpCameraTo({0, 5000, hull.z - 1900});
+        EXPECT_EQ(other.GetCollisionColliderEnabled(), c.Solid) << c.Case;
+        other.GetRBody()->SetVelocity({});
+        other.GetObject().SetPosition({0, 0, -3000});  // out of the next one's way
+    }
 }
 
 TEST_F(ActiveUnitTest, FlamesFollowTheThrottle) {
