@@ -278,10 +278,13 @@ void Fleet::MoveFleetPoint(Vector3 direction, float step) {
     if (activeOrder) activeOrder->SetIsIdle(false);
 }
 
+// Of the target's rotation the fleet point takes the heading alone, and keeps to the plane its ships fly in. Taken
+// whole from a ship caught banking in a turn, it tipped every slot off the fleet point's line above or below that
+// plane, where the ship below could not reach it.
 void Fleet::TakeArrivalRotation() {
     const Ref<SectorObject> target = navTarget.GetTargetSectorObject();
     if (navTarget.MatchTargetOrienation && target && target->GetSpeed() < MaxSpeedToMatchRotation)
-        GetObject().SetRotation(target->GetObject().GetRotation());
+        GetObject().SetRotation(Euler(0, Yaw(target->GetObject().GetForward()), 0));
     else if (navTarget.Rotation)
         GetObject().SetLocalRotation(*navTarget.Rotation);
 }

@@ -12,6 +12,7 @@
 #include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveMovementOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActivePatrolOrders.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetExtensions.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
@@ -911,6 +912,38 @@ TEST_F(FleetRoutes, AnEscortDoesNotGrindAlongTheFleetItGuards) {
                 escort.DestroyPilotsAndShips();
             }
         }
+    }
+}
+
+// A fleet told to follow a ship, as the player's own at "Follow me", takes that ship's heading when it comes up to it
+// at rest. Taken whole, a rotation caught while the ship banked in a turn tipped the formation out of the plane the
+// ships fly in: the outer slots of a wedge rose and sank by 14 m, a ship beneath one faced it too steeply to thrust and
+// stood just out of reach, and its fleet waited in a regroup while the ship it followed flew on.
+TEST_F(FleetRoutes, AFleetThatComesUpToABankedShipItFollowsKeepsItsSlotsInThePlane) {
+    Watch(home);
+    Engine().MoveCamera(home.ToWorldPosition({0, 100, 0}));
+    for (const float bank : {14.f, -25.f}) {
+        SCOPED_TRACE(Format("banked {0} degrees", bank));
+        Fleet& lead = Launch({"HornetA"}, {0, 0, 700});
+        Unit& followed = *lead.GetLeaderUnit();
+        const Quaternion banked = Euler(0, 30, bank);
+        Fleet& fleet = Launch(std::vector<std::string>(5, "HornetA"));
+        TurnShipsAlong(fleet, {0, 0, 1});
+        OrdersHelper::OrderFollowTarget(fleet, followed, false);
+        const auto heldBanked = [&] {
+            followed.GetObject().SetRotation(banked);
+            return false;
+        };
+        (void)RunUntil(heldBanked, 60);
+        EXPECT_NEAR(fleet.GetHeading(), 30, 1) << "the fleet still takes the heading of the ship it follows";
+        for (const Ref<NpcPilot>& pilot : fleet.GetNpcPilots()) {
+            const Vector3 slot = fleet.GetPilotFleetFormationSectorPosition(*pilot);
+            EXPECT_NEAR(slot.y, 0, 0.5f);
+            EXPECT_LT(Distance(pilot->GetCurrentUnit()->GetSectorPosition(), slot), 25) << "each ship reaches its slot";
+        }
+        EXPECT_NE(fleet.GetCurState(), FleetState::Regrouping);
+        lead.DestroyPilotsAndShips();
+        fleet.DestroyPilotsAndShips();
     }
 }
 
