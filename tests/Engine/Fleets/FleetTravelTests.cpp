@@ -697,7 +697,7 @@ TEST_F(FleetRoutes, AShipBetweenTwoHullsItTouchesGetsOutAndGoesRound) {
     // The station stays where it is: it comes last.
     for (const Case& c :
          {Case{"HaulerM", "HaulerM", false, "HaulerM", 40}, Case{"HaulerM", "HaulerM", false, "HaulerM", 70},
-          Case{"FlyerA", "FlyerA", false, "FlyerA", 55}, Case{"FlyerA", "LaserIII", true, "OverlordX", 45}}) {
+          Case{"FlyerA", "FlyerA", false, "FlyerA", 55}, Case{"FlyerA", "LaserIII", true, "OverlordX", 60}}) {
         SCOPED_TRACE(Format("{0} between {1} and {2}, {3} degrees off the bow", c.ship, c.left, c.right, c.halfAngle));
         Fleet& fleet = Launch({c.ship});
         Unit& ship = *fleet.GetLeaderUnit();
@@ -716,6 +716,9 @@ TEST_F(FleetRoutes, AShipBetweenTwoHullsItTouchesGetsOutAndGoesRound) {
         }
         Fleet& rightFleet = Launch({c.right}, {300, 0, 300});
         Unit& right = *rightFleet.GetLeaderUnit();
+        // A unit new to the sector is a trigger until it first looks at the camera, and stays one if it looks from
+        // inside a station's hull: each turns solid apart from the others before they close round the ship.
+        FastForward(2.5f);
         place(*left, -c.halfAngle);
         place(right, c.halfAngle);
         ship.GetObject().SetLocalPosition({});
