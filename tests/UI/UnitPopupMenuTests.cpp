@@ -9,6 +9,8 @@
 #include "UI/Controls/Popups/UnitPopupMenu.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
+#include "UI/Screens/SectorMap/SectorMapCurrentTargetController.h"
+#include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 
@@ -57,6 +59,46 @@ TEST_F(UnitPopupMenuTest, AnOwnStationTakesTheShipWithoutBeingAsked) {
     driver.ExpectGone("Docking permission denied");
     ASSERT_TRUE(OrderOfShip());
     EXPECT_EQ(OrderOfShip()->GetFleetOrder()->GetOrderType(), FleetOrderType::Dock);
+}
+
+// A finger taps twice on "Dock here": the menu hides 0.3 s after the first touch, and the second comes down just after
+// on the map that the menu covered, where a hauler's icon lies that the player never saw there. The ship is ordered to
+// dock and the station stays selected; a tap on the spot a moment later selects the hauler.
+TEST_F(UnitPopupMenuTest, ADoubleTapOnAnOptionPressesNothingThatTheMenuCovered) {
+    driver.UseTouch(true);
+    Unit& station = AddStation("TradeStation", home, PlayerFaction(), {0, 0, 1500});
+    OpenMenuOf(station);
+    const Vector2 option = driver.Locate("Dock here");
+    driver.Tap("UnitMenu");
+    SectorMap& map = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMap>();
+    const Vector2 pixel{option.x, static_cast<float>(Screen::GetHeight()) - option.y};
+    Unit& hauler =
+        AddShip("HaulerA", home, AddFaction(FactionType::None, "Traders"),
+                map.ConvertMapAreaLocalSectorPosition(Vector3(map.MapAreaTransform->ScreenToLocal(pixel), 0)));
+    PlayerFaction().Intel->DiscoverUnit(hauler);
+    driver.Wait(2.5f);  // the next rebuild draws it
+    driver.Tap("UnitMenu");
+    ASSERT_EQ(driver.Locate("Dock here"), option);
+    const auto touch = [&](float seconds) {
+        Input::Post(PointerInput{PointerPhase::Down, {true, 0, pixel}});
+        driver.Wait(seconds);
+        Input::Post(PointerInput{PointerPhase::Up, {true, 0, pixel}});
+        driver.Wait(0.02f);
+    };
+
+    const SectorMapCurrentTargetController& selection = *map.sectorMapCurrentTargetController;
+    touch(0.15f);
+    ASSERT_TRUE(driver.WaitUntil([] { return !Driver::IsVisible("Dock here"); }, 1));
+    touch(0.1f);
+    ASSERT_TRUE(OrderOfShip());
+    EXPECT_EQ(OrderOfShip()->GetFleetOrder()->GetOrderType(), FleetOrderType::Dock);
+    ASSERT_TRUE(selection.SelectedObject);
+    EXPECT_EQ(selection.SelectedObject->unit, station);
+
+    driver.Wait(0.5f);
+    driver.Tap(option);
+    ASSERT_TRUE(selection.SelectedObject);
+    EXPECT_EQ(selection.SelectedObject->unit, hauler);
 }
 
 TEST_F(UnitPopupMenuTest, ThePlayersOwnShipOffersNeitherToFlyToItNorToDockAtIt) {

@@ -5,6 +5,7 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Selectable.h"
+#include "UI/ScreenBase.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
@@ -56,6 +57,8 @@ void PopupMenu::OnDeselect(const PointerEvent* cause) {
 Routine PopupMenu::StartCloseCorourtine() {
     co_await WaitRealSeconds{0.3f};
     ToggleTarget->SetActive(false);
+    // What the panel covered comes up under the finger: the next tap of a double tap on an option must not press it.
+    if (ownerScreen) EventSystem::CancelPressesWithin(ownerScreen->GetObject());
 }
 
 void PopupMenu::OnUpdate() {

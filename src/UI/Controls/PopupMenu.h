@@ -22,8 +22,9 @@ public:
     void OnButtonClick();
 
     void OnDeselect(const PointerEvent* cause) override;
-    // Hides the panel 0.3 s of real time after a tap inside it, so that the option gets its click first. It runs
-    // while the game is paused, and nothing but the menu's own object going away stops it.
+    // Hides the panel 0.3 s of real time after a tap inside it, so that the option gets its click first, and counts
+    // its screen as changed under the finger then. It runs while the game is paused, and nothing but the menu's own
+    // object going away stops it.
     Routine StartCloseCorourtine();
 
 protected:
