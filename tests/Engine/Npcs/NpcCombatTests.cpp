@@ -17,6 +17,7 @@
 #include "Engine/UnitComponents/Turrets/TurretClass.h"
 #include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Platform/Physics/Collider.h"
 #include "Support/FleetTest.h"
 
 namespace {
@@ -256,6 +257,54 @@ TEST_F(NpcTactics, TheDistancePenaltyStartsAgainBeyondCloseRange) {
     for (const auto& [distance, share] :
          std::map<float, float>{{50, 0}, {275, 0.5f}, {500, 1}, {501, 0}, {2250, 0.5f}, {7500, 2}})
         EXPECT_NEAR(NpcPilotTargetter::GetDistanceScore(distance), share * full, 0.01f) << distance;
+}
+
+// A ship that touches another takes it for a hull while its nose presses into it, and turns along it and clear; but
+// a pilot on an attack run flies at the ship it attacks, and one that came up against the stern of its target as it
+// fled would have turned its nose, and its guns, away from it at every touch.
+TEST_F(NpcTactics, AnAttackerThatTouchesTheMovingShipItAttacksKeepsItsNoseOnIt) {
+    Watch(home);
+    Engine().MoveCamera(home.ToWorldPosition({0, 100, 0}));
+    us.SetAsHostileToTwoWay(them, true);
+    Fleet& fleeing = Launch({"OverlordX"}, {0, 0, 0}, them);
+    Unit& target = *fleeing.GetLeaderUnit();
+    target.GetDestructable()->IsInvulnerable = true;
+    EnqueueMove(fleeing, home, {0, 0, 4000});
+    Fleet& attackers = Launch({"HornetA"}, {0, 0, -150});
+    Unit& attacker = *attackers.GetLeaderUnit();
+    NpcPilot& pilot = *attackers.GetLeader();
+    pilot.GetSettings()->SetCombatEfficiency(1);  // fearless: it does not shy away from a target it is close to
+    Enqueue<AttackTargetOrder>(attackers).TargetUnit = target;
+    us.Intel->DiscoverUnit(target);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return pilot.GetNavpointType() == NpcPilotNavpointType::Combat && target.GetSpeed() > 10 &&
+                   attacker.GetSpeed() > target.GetSpeed();
+        },
+        60));
+
+    // It comes up against the target's stern on a run, its nose on it.
+    const Vector3 course = Normalized(target.GetObject().GetForward());
+    const Vector3 stern = target.CollisionCollider->ClosestPoint(target.GetObject().GetPosition() - course * 500.f);
+    attacker.GetObject().SetPosition(stern - course * (attacker.Radius - 0.5f));
+    attacker.GetObject().SetRotation(LookRotation(course));
+    pilot.GetCombatNavigator()->SetNavigationMode(AICombatNavigationMode::AttackRun);
+    int touchingFrames = 0;
+    float leastFacing = 1;
+    const float end = Time::Now() + 1.5f;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const Vector3 position = attacker.GetObject().GetPosition();
+            const Vector3 inward = target.CollisionCollider->ClosestPoint(position) - position;
+            if (Length(inward) < attacker.Radius + 1 && target.GetSpeed() >= 5) {
+                ++touchingFrames;
+                leastFacing = std::min(leastFacing, Dot(attacker.GetObject().GetForward(), Normalized(inward)));
+            }
+            return Time::Now() >= end;
+        },
+        2));
+    ASSERT_GE(touchingFrames, 10) << "it did not keep up with its target";
+    EXPECT_GT(leastFacing, 0.9f) << "it turned away from its target";
 }
 
 TEST_F(NpcTactics, TheStrongestShieldIsTurnedToTheEnemyOnlyWhenItMatters) {
