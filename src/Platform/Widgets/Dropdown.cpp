@@ -1,9 +1,12 @@
 #include "Platform/Widgets/Dropdown.h"
 
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Canvas.h"
+#include "Platform/Widgets/EventSystem.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/Toggle.h"
+#include "Platform/Widgets/WidgetRect.h"
 
 DESCRIBE(Dropdown) {
     schema.Fields(FIELD(Options), FIELD(Value), FIELD(Caption), REQUIRED(ListTemplate), REQUIRED(OptionTemplate),
@@ -50,6 +53,9 @@ void Dropdown::AddOptionRow(SceneObject& parent, int index) {
     toggle.SetOnWithoutNotify(index == Value);
     toggle.ValueChanged.Subscribe(*this, [this, index](bool) {
         Close();
+        // What the list covered comes up under the finger: the next tap of a double tap on an option must not press it.
+        if (const Ref<Canvas> canvas = WidgetRect::Of(*this).GetRootCanvas())
+            EventSystem::CancelPressesWithin(canvas->GetObject());
         SetValue(index);
     });
 }

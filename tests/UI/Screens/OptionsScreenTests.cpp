@@ -4,6 +4,7 @@
 #include "Platform/Rendering/AndroidDisplayMetrics.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Time.h"
+#include "Platform/Widgets/Dropdown.h"
 #include "Platform/Widgets/Slider.h"
 #include "Platform/Widgets/Toggle.h"
 #include "Platform/Widgets/WidgetRect.h"
@@ -118,6 +119,30 @@ TEST_F(OptionsScreenTest, AnAutosaveIntervalAndAToggleAreStoredOnLeaving) {
     driver.Expect("30 min");
 }
 
+// A finger taps twice on a frame rate in the open list: the first tap chooses it and the list closes at once, so the
+// second comes down on the toggle that the list covered, which the player never saw there. The toggles stay as they
+// were; a tap on the spot a moment later flips the one that lies there.
+TEST_F(OptionsScreenTest, ADoubleTapOnAChoiceOfTheListSetsNothingThatTheListCovered) {
+    OptionsScreen& options = Open();
+    driver.UseTouch(true);
+    driver.Tap("Graphics");
+    const std::vector<Ref<Toggle>> toggles = options.GetComponentsInChildren<Toggle>();
+    std::vector<bool> were;
+    for (const Ref<Toggle>& toggle : toggles) were.push_back(toggle->IsOn());
+    driver.Tap("Choice");
+    const Vector2 choice = driver.Locate("30");
+
+    driver.Tap(choice);
+    driver.Tap(choice);
+    EXPECT_EQ(options.TargetFrameRateDropdown->GetOptions()[options.TargetFrameRateDropdown->GetValue()], "30");
+    for (std::size_t i = 0; i < toggles.size(); ++i)
+        EXPECT_EQ(toggles[i]->IsOn(), were[i]) << toggles[i]->GetObject().GetPath();
+
+    driver.Wait(0.5f);
+    driver.Tap(choice);
+    EXPECT_FALSE(options.SpaceFogEnabledToggle->IsOn()) << "the toggle under the spot";
+}
+
 // A folder where the file should be: each time the options are left the save fails, and the player hears of it once.
 TEST_F(OptionsScreenTest, SettingsThatCannotBeWrittenAreToldOnceAndLoggedOnce) {
     const Files::Path file = Files::GetDataFolder() / "preferences.txt";
@@ -164,4 +189,3 @@ TEST_F(OptionsScreenTest, APhysicalCanvasKeepsItsSizeInInches) {
 }
 
 }  // namespace
-
