@@ -194,10 +194,13 @@ bool ActiveUnit::IsInsideStationHull(const Ref<Unit>& station) const {
 
 // Made solid just short of a hull it flies at, closer than it can coast to a stop, a ship would strike it before any
 // way round could turn it: it stays as it is until it has passed through and no station lies within that distance.
+// The player's own ship is flown by hand and strikes what it flies at, as the player expects.
 bool ActiveUnit::IsCoastingIntoStationHull() const {
     const Ref<Rigidbody> body = unit->GetRBody();
     const float speed = Length(unit->GetVelocity());
-    if (unit->IsStatic() || !unit->GetSector() || !body || body->Drag <= 0 || speed < 1e-3f) return false;
+    if (unit->IsStatic() || unit->IsPlayerCurrentUnit() || !unit->GetSector() || !body || body->Drag <= 0 ||
+        speed < 1e-3f)
+        return false;
     const Ray course{unit->GetObject().GetPosition(), unit->GetVelocity() / speed};
     const float stoppingDistance = speed / body->Drag;  // how far drag alone lets it coast
     for (const RaycastHit& hit : unit->GetSector()->GetPhysicsSpace().SphereCastAll(

@@ -148,6 +148,22 @@ TEST_F(ActiveUnitTest, AShipComingIntoRangeJustShortOfAStationTurnsSolidOnlyIfIt
     }
 }
 
+// The player's ship turns a trigger only while time runs faster; back at its own pace it is solid at once, though it
+// flies at a station within its coast, as flown by hand it strikes the hull rather than pass through it.
+TEST_F(ActiveUnitTest, ThePlayersShipTurnsSolidAtOnceThoughAStationLiesWithinItsCoast) {
+    const Unit& station = AddStation("SectorHQ", *home, strangers, {0, 0, 600});
+    const Vector3 hull = station.CollisionCollider->ClosestPoint({});
+    Time::SetScale(4);
+    Engine().OnCameraMoved();
+    ASSERT_FALSE(ship->GetCollisionColliderEnabled());
+    ship->GetObject().SetPosition(hull - Vector3{0, 0, 20 + ship->Radius});
+    ship->GetRBody()->SetVelocity({0, 0, 80});
+    ASSERT_GT(80 / ship->GetRBody()->Drag, 20) << "its coast";
+    Time::SetScale(1);
+    Engine().OnCameraMoved();
+    EXPECT_TRUE(ship->GetCollisionColliderEnabled());
+}
+
 TEST_F(ActiveUnitTest, FlamesFollowTheThrottle) {
     const auto flame =
         ship->GetActiveUnit()->GetComponentInChildren<UnitThruster>()->GetComponentInChildren<ParticleEmitter>();
