@@ -11,7 +11,9 @@
 #include "Platform/Widgets/InputField.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
+#include "UI/Controls/Lists/SectorFilter.h"
 #include "UI/Controls/WidgetExtensions.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -64,6 +66,24 @@ TEST_F(PropertyScreenTest, DockedShipsFollowTheirHostEvenWhenItIsHidden) {
     EXPECT_THAT(Listed(screen), testing::Not(testing::Contains(Ref(station))));
     screen.ShowDockedShipsToggle->SetOn(false);
     EXPECT_THAT(Listed(screen), testing::Not(testing::Contains(Ref(docked))));
+}
+
+// The sector filter's clear button hides once the filter is cleared, and keeps its place: a double tap on it clears the
+// filter and opens no sector picker from the chooser beside it, which stays as wide as it was.
+TEST_F(PropertyScreenTest, ADoubleTapOnTheSectorFiltersClearButtonOpensNoPicker) {
+    ScreenNavigatorExtensions::ShowPropertyScreen([this](PropertyScreen& screen) { screen.SetSectorFilter(home); });
+    driver.Wait(0.3f);
+    PropertyScreen& screen = *UI::GetNavigator().GetCurrentScreen().As<PropertyScreen>();
+    ASSERT_EQ(screen.GetSectorFilter(), home);
+    driver.UseTouch(true);
+    const Rect chooser = WidgetRect::Of(*screen.SectorFilterControl->SectorFilterButton).GetScreenRect();
+    const Vector2 clear = driver.Locate("ClearSector");
+
+    driver.Tap(clear);
+    driver.Tap(clear);
+    EXPECT_FALSE(screen.GetSectorFilter());
+    EXPECT_EQ(UI::GetNavigator().GetCurrentScreen(), Ref<ScreenBase>(screen));
+    EXPECT_EQ(WidgetRect::Of(*screen.SectorFilterControl->SectorFilterButton).GetScreenRect(), chooser);
 }
 
 // The menu of actions on the selection keeps its caption whatever is selected, a station as a ship.
