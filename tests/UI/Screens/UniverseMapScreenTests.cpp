@@ -155,6 +155,24 @@ TEST_F(UniverseMapTest, AvoidingASectorTakesItOutOfRoutesUntilItIsAllowedAgain) 
     EXPECT_FALSE(IsShown(map.AllowSectorNavigationButton));
 }
 
+// A finger taps twice on "Avoid": "Allow routes" takes its place under the second tap, and the sector stays avoided; a
+// tap a moment later allows it again.
+TEST_F(UniverseMapTest, ADoubleTapOnAvoidLeavesTheSectorAvoided) {
+    UniverseMapScreen& map = Open([](UniverseMapScreen& screen) { screen.IgnoreIntel = true; });
+    map.SelectSector(away);
+    driver.Wait(0.1f);
+    driver.UseTouch(true);
+    const Vector2 avoid = driver.Locate("Avoid");
+    driver.Tap(avoid);
+    driver.Tap(avoid);
+    EXPECT_TRUE(SectorExtensions::IsExcludedFromPlayerNavigation(away));
+    EXPECT_TRUE(IsShown(map.AllowSectorNavigationButton));
+
+    driver.Wait(0.5f);
+    driver.Tap(avoid);
+    EXPECT_FALSE(SectorExtensions::IsExcludedFromPlayerNavigation(away));
+}
+
 // The selected sector's actions each keep their place as the others come and go: a ship of the player's arriving in the
 // sector while the panel is open brought "Property" and "Fleets", and the grid moved "Avoid" and the ones after it on
 // under the finger.

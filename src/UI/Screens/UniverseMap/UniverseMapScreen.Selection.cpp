@@ -14,6 +14,7 @@
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/EventSystem.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/Controls/Showing.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -114,8 +115,13 @@ void UniverseMapScreen::RefreshSelectedSectorButtonsEnabled() {
     SetShown(RenameSectorButton, sector && SectorExtensions::IsControlledByPlayer(*sector));
     SetShown(ViewPropertyButton, sector && SectorExtensions::ContainsPlayerProperty(*sector));
     SetShown(ViewFleetsButton, sector && SectorExtensions::ContainsPlayerFleets(*sector));
+    // Allow routes and Avoid share a place: the one that takes the other's is new under the finger.
+    const bool wasAllowShown = AllowSectorNavigationButton->GetObject().IsActiveSelf();
     SetShown(AllowSectorNavigationButton, offersNavigation && isExcluded);
     SetShown(RestrictSectorNavigationButton, offersNavigation && !isExcluded);
+    const Ref<SceneObject> place = AllowSectorNavigationButton->GetObject().GetParent();
+    if (place && AllowSectorNavigationButton->GetObject().IsActiveSelf() != wasAllowShown)
+        EventSystem::CancelPressesWithin(*place);
 }
 
 void UniverseMapScreen::WireButtons() {
