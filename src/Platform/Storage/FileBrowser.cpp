@@ -7,6 +7,7 @@
 #include "Platform/Input/Key.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/EventSystem.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/Toggle.h"
@@ -73,6 +74,8 @@ void FileBrowser::ShowFolder(Files::Path path) {
         NoticeLabel->SetText("This folder cannot be read");
     }
     Entries->SetVerticalNormalizedPosition(1);
+    // Another folder's rows come up under the finger that opened it: the next tap of a double tap must not choose one.
+    EventSystem::CancelPressesWithin(Entries->GetObject());
 }
 
 void FileBrowser::ListFolder() {

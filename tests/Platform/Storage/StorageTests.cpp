@@ -257,6 +257,32 @@ TEST_F(StorageTest, ThePlayerPicksAndExportsFilesInTheBrowser) {
     EXPECT_TRUE(exported.Failure.empty());
 }
 
+// A finger taps twice on a folder: the first tap opens it, and its first file comes up under the second, which chooses
+// nothing; a tap on the spot a moment later chooses the file.
+TEST_F(StorageTest, ADoubleTapOnAFolderOpensItAndChoosesNoFileOfIt) {
+    const Files::Path outer = dataFolder.GetPath() / "Outer";
+    Files::CreateFolder(outer / "Inner");
+    Files::Write(outer / "Inner" / "only.dat", "1");
+    Driver driver(application);
+    driver.UseTouch(true);
+    std::optional<std::string> picked;
+    FilePicker::PickFile([&](const std::string& path) { picked = path; }, {FilePicker::GetFileType("bin")});
+    Scenes::FindComponent<FileBrowser>()->ShowFolder(outer);
+    const Vector2 row = driver.Locate("Inner");
+
+    driver.Tap(row);
+    driver.Tap(row);
+    driver.Expect("only.dat");
+    ASSERT_EQ(driver.Locate("only.dat"), row);
+    EXPECT_THROW(driver.Tap("Choose"), DriveError) << "nothing was chosen to confirm";
+    EXPECT_FALSE(picked);
+
+    driver.Wait(0.5f);
+    driver.Tap(row);
+    driver.Tap("Choose");
+    EXPECT_EQ(picked, outer / "Inner" / "only.dat");
+}
+
 TEST_F(StorageTest, AKeptBrowserNeverLeavesItsFolder) {
     const Files::Path inbox = dataFolder.GetPath() / "Inbox";
     Files::CreateFolder(inbox);
