@@ -7,6 +7,7 @@
 #include "Platform/Input/Key.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/EventSystem.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/ScrollView.h"
@@ -125,5 +126,8 @@ void FileBrowser::Confirm() {
 
 void FileBrowser::Finish(const std::vector<std::string>& paths) {
     Destroy(GetObject());
+    // What the browser covered comes up under the finger that closed it, for the next tap of a double tap to leave.
+    for (const Ref<Canvas>& canvas : Canvas::GetVisible())
+        if (!canvas->GetObject().IsWithin(GetObject())) EventSystem::CancelPressesWithin(canvas->GetObject());
     if (const Callback finished = std::exchange(callback, {})) finished(paths);
 }

@@ -10,6 +10,7 @@
 #include "Platform/Storage/FilePicker.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Text/Format.h"
+#include "Platform/Widgets/Button.h"
 #include "Support/SceneTest.h"
 #include "drive/Driver.h"
 
@@ -281,6 +282,30 @@ TEST_F(StorageTest, ADoubleTapOnAFolderOpensItAndChoosesNoFileOfIt) {
     driver.Tap(row);
     driver.Tap("Choose");
     EXPECT_EQ(picked, outer / "Inner" / "only.dat");
+}
+
+// A finger taps twice on Cancel: the browser closes at the first tap, and the button that it covered, under the
+// second, is not pressed; a tap on it a moment later is.
+TEST_F(StorageTest, ADoubleTapOnCancelPressesNothingThatTheBrowserCovered) {
+    const Ref<SceneObject> beneath = Spawn(
+        "from: UI/Theme/Canvas\nchildren:\n  Under: {from: UI/Theme/Button, Anchor: Centre, Width: 1280, Height: 720}");
+    int clicks = 0;
+    beneath->FindDescendant("Under")->GetComponent<Button>()->Clicked.Subscribe([&] { ++clicks; });
+    Driver driver(application);
+    driver.UseTouch(true);
+    std::optional<std::string> picked;
+    FilePicker::PickFile([&](const std::string& path) { picked = path; }, {FilePicker::GetFileType("bin")});
+    const Vector2 cancel = driver.Locate("Cancel");
+
+    driver.Tap(cancel);
+    driver.Tap(cancel);
+    EXPECT_EQ(picked, "");
+    EXPECT_FALSE(FilePicker::IsOpen());
+    EXPECT_EQ(clicks, 0);
+
+    driver.Wait(0.5f);
+    driver.Tap(cancel);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(StorageTest, AKeptBrowserNeverLeavesItsFolder) {
