@@ -9,6 +9,7 @@
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Math/Geometry.h"
+#include "Platform/Physics/Rigidbody.h"
 
 namespace {
 constexpr float TurnTolerance = 0.001f;
@@ -31,7 +32,16 @@ void ActiveUnitShip::RemoveForces() {
 void ActiveUnitShip::OnUpdate() {
     if (!unit || !unit->GetSector() || unit->IsDestroyed() || unit->GetUnitType() != UnitType::Ship) return;
     MoveTowardsDesiredTurn();
+    UpdateHullFriction();
     ApplyThrust();
+}
+
+// The player's own ship slides along a hull it is pushed into. A pilot of ours takes its throttle off while its nose is
+// pressed against a hull and steers along it; the player holds the throttle open, and pushed into a station within 14
+// degrees of square, a ship was held there by friction at full thrust for good, reading 1 m/s.
+void ActiveUnitShip::UpdateHullFriction() {
+    if (const Ref<Rigidbody> body = unit->GetRBody())
+        body->Friction = unit->IsPlayerCurrentUnit() ? 0 : Rigidbody::DefaultFriction;
 }
 
 void ActiveUnitShip::MoveTowardsDesiredTurn() {

@@ -28,6 +28,7 @@ protected:
 
 private:
     void MoveTowardsDesiredTurn();
+    void UpdateHullFriction();
     void ApplyThrust();
     float CalculateRoll(float currentRoll) const;
 

@@ -111,6 +111,7 @@ void ContactSolver::Enter(Participant& participant, Quaternion toSpace) {
     btRigidBody& entered = *participant.BulletBody;
     entered.setCenterOfMassTransform(BulletPose(participant.Origin));
     entered.setUserPointer(&participant);
+    entered.setFriction(body ? body->Friction : Rigidbody::DefaultFriction);
     if (isDynamic) {
         participant.VelocityBefore = body->GetVelocity();
         entered.setLinearVelocity(ToBullet(toSpace * body->GetVelocity()));

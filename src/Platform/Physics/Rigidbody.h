@@ -34,6 +34,11 @@ public:
     float Mass = 1;
     float Drag = 0;
     float AngularDrag = 0.05f;
+    // How hard its surface holds what it presses against: a contact of two bodies, or of a body and a collider of
+    // none, takes the product of theirs (a collider without a body holds at DefaultFriction), and a body pushed into a
+    // surface within atan(product) of its normal does not slide along it. At 0 it slides along whatever it touches.
+    static constexpr float DefaultFriction = 0.5f;
+    float Friction = DefaultFriction;
     bool IsKinematic = false;  // moved only by its object; it pushes others and is not pushed
     BodyConstraints Constraints = BodyConstraints::None;
 
@@ -87,7 +92,6 @@ public:
     Ref<Rigidbody> ConnectedBody;  // the other is the one beside the joint
     float MaxDistance = 0;         // between their origins
     float BreakForce = MaxFloat;
-
 
 protected:
     void OnPhysicsStep() override;

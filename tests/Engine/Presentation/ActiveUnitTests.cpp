@@ -164,6 +164,24 @@ TEST_F(ActiveUnitTest, ThePlayersShipTurnsSolidAtOnceThoughAStationLiesWithinIts
     EXPECT_TRUE(ship->GetCollisionColliderEnabled());
 }
 
+// Pushed at full throttle into a station a few degrees off square, as a new player who only opens the throttle at the
+// start is, the player's ship slides along the hull and flies on past it.
+TEST_F(ActiveUnitTest, ThePlayersShipPushedIntoAHullSlidesAlongItAndFliesOn) {
+    const Unit& station = AddStation("TradeStation", *home, strangers, {10, 0, 205});
+    Engine().OnCameraMoved();
+    StepFrames(2);
+    ASSERT_TRUE(ship->GetCollisionColliderEnabled() && station.GetCollisionColliderEnabled());
+    const float touching = station.Radius + ship->Radius + 1;
+    ship->GetComponents()->SetEngineThrottle(1);
+    float nearest = MaxFloat;
+    for (int second = 0; second < 12; ++second) {
+        StepSeconds(1);
+        nearest = std::min(nearest, Distance(ship->GetSectorPosition(), station.GetSectorPosition()));
+    }
+    ASSERT_LT(nearest, touching) << "it met the hull";
+    EXPECT_GT(ship->GetSectorPosition().z, station.GetSectorPosition().z + touching) << "it is held at the hull";
+}
+
 TEST_F(ActiveUnitTest, FlamesFollowTheThrottle) {
     const auto flame =
         ship->GetActiveUnit()->GetComponentInChildren<UnitThruster>()->GetComponentInChildren<ParticleEmitter>();
