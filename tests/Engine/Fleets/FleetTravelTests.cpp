@@ -794,6 +794,43 @@ TEST_F(FleetRoutes, AShipWhoseWayLiesNearlyThroughAHullGoesRoundOnTheSideItsNose
     }
 }
 
+// A patrol's OverlordX ran its nose into its OverlordA mate, its way well off the mate's other side, and turned its
+// slow nose back through the mate with no thrust for nine seconds. That is the turn it needs: going round on the nose's
+// side instead, held until clear, it slid off the wrong way, turned back through the mate once clear, struck it again
+// and reached its way up to twenty seconds later. It goes round on its way's side, and touches the mate no more.
+TEST_F(FleetRoutes, AShipPressedIntoAHullWithItsWayWellOffTheOtherSideGoesRoundOnItsWaysSide) {
+    Watch(home);
+    Engine().MoveCamera(home.ToWorldPosition({0, 100, 0}));
+    constexpr float degree = 3.14159265f / 180;
+    const auto bearing = [&](float degrees) {
+        return Vector3{std::sin(degrees * degree), 0, std::cos(degrees * degree)};
+    };
+    struct Case {
+        float nose;  // degrees to one side of the way into the mate
+        float way;   // degrees to the other
+    };
+    for (const Case& c : {Case{30, 59}, Case{70, 45}, Case{50, 75}}) {
+        SCOPED_TRACE(Format("nose {0} degrees off the mate, way {1} off its other side", c.nose, c.way));
+        Fleet& fleet = Launch({"OverlordX"});
+        Unit& ship = *fleet.GetLeaderUnit();
+        Fleet& mateFleet = Launch({"OverlordA"}, {300, 0, 300});
+        Unit& mate = *mateFleet.GetLeaderUnit();
+        FastForward(2.5f);  // each turns solid on its own first look at the camera
+        ship.GetObject().SetLocalPosition({});
+        ship.GetObject().SetRotation(LookRotation(bearing(-c.nose)));
+        mate.GetObject().SetLocalPosition(bearing(0) * (ship.Radius + mate.Radius - 0.5f));
+        const Ref<CrashRecorder> crashes = ship.GetObject().AddComponent<CrashRecorder>();
+        FastForward(0.1f);
+        Engine().npcPathfindingController->Rebuild();
+        EnqueueMove(fleet, home, bearing(c.way) * 400.f);
+        EXPECT_TRUE(RunOrders(fleet, 30))
+            << Status(fleet) << " at " << ship.GetSectorPosition().x << ", " << ship.GetSectorPosition().z;
+        EXPECT_LE(std::ranges::count(crashes->Struck, mate.GetObject().GetComponent<Unit>()), 1);
+        fleet.DestroyPilotsAndShips();
+        mateFleet.DestroyPilotsAndShips();
+    }
+}
+
 // A fleet that protects a station flies to it, and its ships to their slots round it; a ship whose slot lay across the
 // station from it flew into the hull and, taking the station it protected for no obstacle, thrust on into it: here it
 // sat pressed against it, 600 m short of its slot, and in the player's sector one slid along it, striking it again and
