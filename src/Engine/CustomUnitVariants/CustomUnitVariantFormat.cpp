@@ -93,7 +93,12 @@ std::string CustomUnitVariantWriter::WriteFile(const CustomUnitVariant& variant)
 }
 
 CustomUnitVariant CustomUnitVariantReader::ReadFile(std::string_view bytes) {
-    BinaryReader reader(WithoutCheck(bytes));
+    const std::string_view record = WithoutCheck(bytes);
+    // A file without a check is read as the layout allows, and a saved game put in the folder reads as a design of
+    // class 0 whose name is two zero bytes, fitted from its header: it is no design at all.
+    if (record.size() == bytes.size() && SaveFile::BeginsAsSave(bytes))
+        throw BinaryFormatError(std::string(SavedGameReason));
+    BinaryReader reader(record);
     return Read(reader);
 }
 

@@ -27,8 +27,9 @@ namespace CustomUnitVariantReader {
 // Drops entries that are unknown, repeated or negative. Throws when the file ends early or its cargo has no price
 // that credits can hold.
 CustomUnitVariant Read(BinaryReader& reader);
-// A whole file: also throws BinaryFormatError when it ends with a check that fails.
+// A whole file: also throws BinaryFormatError when it ends with a check that fails, and for a saved game.
 CustomUnitVariant ReadFile(std::string_view bytes);
 inline constexpr std::string_view FailedCheckReason = "The design file is damaged: it does not match its check value";
+inline constexpr std::string_view SavedGameReason = "The file is a saved game, not a ship design";
 
 }  // namespace CustomUnitVariantReader

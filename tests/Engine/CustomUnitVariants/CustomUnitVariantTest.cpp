@@ -9,6 +9,9 @@
 #include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantIO.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "SavedGames/SampleSave.h"
+#include "SavedGames/V2/BinarySerialization/FormatVersions.h"
+#include "SavedGames/V2/BinarySerialization/SaveFile.h"
 #include "Support/CombatTest.h"
 #include "Support/ExpectedError.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
@@ -158,6 +161,30 @@ TEST_F(CustomUnitVariantTest, ADamagedDesignIsRefusedByItsCheck) {
     const auto unchecked = CustomUnitVariantIO::LoadCustomVariantsWithFileName();
     ASSERT_EQ(unchecked.size(), 1u);
     EXPECT_EQ(unchecked.front().customUnitVariant, design);
+}
+
+// The load screen's export may put a saved game into the designs folder, where both kinds of file end in "dat". Read
+// by the design layout, a save of this format was listed and imported as a design of class 0 fitted from its header.
+// Whole or cut short, of this format or an older one, it is no design.
+TEST_F(CustomUnitVariantTest, ASavedGameInTheFolderIsNoDesign) {
+    const CustomUnitVariant design = Design("HornetA", "Twin");
+    CustomUnitVariantIO::SaveCustomVariant(design);
+    const auto ended = [](Version version, bool checked) {
+        BinaryWriter writer;
+        writer.WriteBytes(SampleSave::Encode(version));
+        writer.WriteString(SaveFile::EndMarker);
+        if (checked) SaveFile::AppendCheck(writer, "Sandbox_Day1_Player.dat");
+        return writer.GetBytes();
+    };
+    const std::string whole = ended(FormatVersions::Current, true);
+    for (const std::string& save : {whole, whole.substr(0, 400), ended(FormatVersions::Oldest, false)}) {
+        Files::Write(CustomUnitVariantIO::GetSaveDirectory() / "Sandbox_Day1_Player.dat", save);
+        const auto listed = CustomUnitVariantIO::LoadCustomVariantsWithFileName();
+        ASSERT_EQ(listed.size(), 1u) << save.size() << " bytes";
+        EXPECT_EQ(listed.front().customUnitVariant, design);
+        const ExpectedError refused(std::string(CustomUnitVariantReader::SavedGameReason));
+        EXPECT_FALSE(Import(save));
+    }
 }
 
 // A design damaged on the disk is left out of the list. The player's own exported copy of it then imports in its

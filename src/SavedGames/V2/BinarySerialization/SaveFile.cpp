@@ -91,6 +91,16 @@ bool FailsItsCheck(std::string_view bytes) {
     return !EndsAtEndMarker(bytes) && EndsWithCheck(bytes) && !CheckHolds(bytes);
 }
 
+bool BeginsAsSave(std::string_view bytes) {
+    BinaryReader reader(bytes);
+    try {
+        const Version version = ReadVersion(reader);
+        return version >= FormatVersions::Oldest && version <= FormatVersions::Current;
+    } catch (const BinaryFormatError&) {
+        return false;
+    }
+}
+
 std::optional<std::string> FindDamageAsListed(std::string_view bytes) {
     if (FailsItsCheck(bytes)) return std::string(FailedCheckReason);
     BinaryReader start(bytes);

@@ -39,6 +39,10 @@ void AppendCheck(BinaryWriter& writer, std::string_view savedName);
 bool FailsItsCheck(std::string_view bytes);
 inline constexpr std::string_view FailedCheckReason = "The save file is damaged: it does not match its check value";
 
+// Whether the file begins as a saved game does, with the version of a format that this game reads: a save, whole or
+// cut short, and no file of another kind that the game writes (a ship design begins with its name).
+bool BeginsAsSave(std::string_view bytes);
+
 // Why a file cannot load, as far as a listing can tell it: a check that fails, or a file of the current format that
 // ends neither at its end marker nor with a check, which is read whole to find out (one that has lost its end marker
 // and nothing else reads, and is none). None for a file whose check holds and for one that carries none, whose damage
