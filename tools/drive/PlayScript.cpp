@@ -15,6 +15,7 @@
 #include "UI/Startup/StartFailureScreen.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
+#include "drive/ContainerCount.h"
 #include "drive/CrashWatch.h"
 #include "drive/FrameWatch.h"
 #include "drive/SpellWatch.h"
@@ -271,6 +272,13 @@ void FramesCommand(Driver&, ScriptLine&) {
     if (const std::string frames = DescribeFrames(); !frames.empty()) std::cout << frames << std::endl;
 }
 
+// `containers`, or `containers S` to describe them on the error stream as well, every S seconds of play from now on:
+// the loose containers of the active sector, whose they are and how near the player's ships with room in their holds.
+void ContainersCommand(Driver&, ScriptLine& line) {
+    if (!line.IsAtEnd()) LogLooseContainers(line.ReadNumber());
+    std::cout << DescribeLooseContainers() << std::endl;
+}
+
 void OpenCommand(Driver& driver, ScriptLine& line) {
     const std::string type = line.ReadText();
     driver.WaitUntil([] { return UIController::Instance() && UIController::Instance()->HasLoaded(); });
@@ -297,6 +305,7 @@ const std::map<std::string, ScriptCommand> ScriptCommands = {
     {"crashes", CrashesCommand},
     {"spells", SpellsCommand},
     {"frames", FramesCommand},
+    {"containers", ContainersCommand},
     {"touch", [](Driver& driver, ScriptLine&) { driver.UseTouch(true); }},
     {"remember", RememberCommand},
     {"compare", CompareCommand},
