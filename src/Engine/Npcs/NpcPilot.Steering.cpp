@@ -1,6 +1,7 @@
 #include "Engine/Npcs/NpcPilot.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
@@ -40,6 +41,8 @@ constexpr float HullContactMargin = 1;         // a hull this near the ship's ow
 constexpr float HullClearingSine = 0.2588190f;  // a ship slides clear of a hull it touches 15 degrees away from it
 constexpr float HullClearingCosine = 0.9659258f;
 constexpr float HullHeadOnCosine = 0.8660254f;  // a way within 30 degrees of straight into a hull
+// A course within a degree of the nose is the probe ahead's to sweep.
+constexpr float CourseAlongNoseCosine = 0.9998477f;
 
 std::optional<RaycastHit> SweepHull(const Unit& ship, Vector3 direction, float distance, LayerMask mask) {
     const Ray ray{ship.GetObject().GetPosition(), direction};
@@ -139,8 +142,15 @@ float NpcPilot::MoveToNavpointInActiveSector() {
 
     if (lastNavPointDistance > navpoint.ArrivalThreshold) {
         if (!hulls.empty()) toNavpoint = SteerClearOfHulls(toNavpoint, hulls);
-        SetDesiredBearingFromTargetSectorPosition(hulls.empty() ? navpoint.SectorPosition
-                                                                : GetSectorPosition() + toNavpoint);
+        const std::optional<Vector3> hullOnCourse =
+            hulls.empty() && CanPathfind(lastNavPointDistance) ? GetStaticHullOnCourse(passable) : std::nullopt;
+        if (hulls.empty() && !hullOnCourse)
+            SetDesiredBearingFromTargetSectorPosition(navpoint.SectorPosition);
+        else
+            SetDesiredBearingFromTargetSectorPosition(
+                GetSectorPosition() + (hullOnCourse ? SteerAlongHull(toNavpoint, *hullOnCourse) : toNavpoint));
+        // Turning clear of a hull on its course, the ship keeps the thrust its way gives it: thrust along a nose that
+        // is already clear of the hull is what carries it off, and cut while the nose came round, the ship coasted in.
         return pressedToHull || (obstacleAhead && !isOnDetour) ? 0 : GetDesiredThrottle(navpoint, toNavpoint);
     }
     if (isOnDetour) pathfindResult.erase(pathfindResult.begin());
@@ -176,6 +186,22 @@ bool NpcPilot::IsTouchingDock(const Unit& navpointUnit) const {
     const float rings =
         navpointUnit.GetUnitClass()->GetShieldRingRadius() + currentUnit->GetUnitClass()->GetShieldRingRadius();
     return Distance(navpointUnit.GetSectorPosition(), GetSectorPosition()) < rings + DockContactMargin;
+}
+
+// A ship at speed is carried along its course, and while it turns, or has just thrust along another heading, that
+// course lies beside its nose: toward a hull that neither the probe along the nose nor the sweep along the straight way
+// to the navpoint meets, and it flew on into the hull at the speed it had. This sweeps the course as the probe sweeps
+// the nose, and gives the way into a station or other fixed body that lies on it.
+std::optional<Vector3> NpcPilot::GetStaticHullOnCourse(Ref<Unit> navpointUnit) const {
+    const Vector3 velocity = currentUnit->GetVelocity();
+    if (Length(velocity) < MinCruisingFleetSpeed ||
+        Dot(Normalized(velocity), currentUnit->GetObject().GetForward()) > CourseAlongNoseCosine)
+        return std::nullopt;
+    const auto hit = SweepHull(*currentUnit, Normalized(velocity), std::min(lastNavPointDistance, ForwardProbeLength),
+                               GameController::Instance()->StaticNonOverlappingMask);
+    const Ref<Unit> obstacle = hit ? hit->collider->GetComponent<Unit>() : nullptr;
+    if (!obstacle || !obstacle->IsStatic() || obstacle == currentUnit || obstacle == navpointUnit) return std::nullopt;
+    return -hit->Normal;
 }
 
 bool NpcPilot::IsStaticObstacleAhead(Ref<Unit> navpointUnit) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "Engine/Fleets/CargoOwnership.h"
 #include "Engine/Npcs/NpcCargoCollector.h"
@@ -269,6 +270,7 @@ private:
     bool RequiresNewPathfind() const;
     bool IsTouchingDock(const Unit& navpointUnit) const;
     bool IsStaticObstacleAhead(Ref<Unit> navpointUnit) const;
+    std::optional<Vector3> GetStaticHullOnCourse(Ref<Unit> navpointUnit) const;  // the way into it, or none
     std::vector<Vector3> GetTouchedHullDirections(Ref<Unit> navpointUnit) const;
     Vector3 SteerAlongHull(Vector3 navpointVector, Vector3 intoHull) const;
     Vector3 SteerClearOfHulls(Vector3 navpointVector, const std::vector<Vector3>& intoHulls) const;

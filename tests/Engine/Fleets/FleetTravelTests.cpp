@@ -27,8 +27,11 @@
 #include "Engine/Settings/DebugSettings.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/PerformanceSettings.h"
+#include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Physics/Collider.h"
+#include "Platform/Physics/Rigidbody.h"
 #include "Support/FleetTest.h"
 
 using FleetTravel = WatchedOrNotTest;
@@ -1098,6 +1101,49 @@ TEST_F(FleetRoutes, AShipInSightThatMeetsAPlatformAheadCutsItsThrustAtOnce) {
         EnqueueMove(fleet, home, c.platformAt + way * Vector3{c.aside, 0, 200});
         EXPECT_TRUE(RunOrders(fleet, 120));
         EXPECT_EQ(std::ranges::count(crashes->Struck, platform.GetObject().GetComponent<Unit>()), 0);
+        fleet.DestroyPilotsAndShips();
+    }
+}
+
+// A fast ship is carried along its course, which lies beside its nose while it turns or has just thrust along another
+// heading. Where that course led into a station that neither the probe along the nose nor the sweep along the straight
+// way met, the pilot saw nothing and flew on into the hull at speed. It now sweeps its course as well, and turns its
+// nose clear of a hull that lies on it, keeping its thrust. Each ship here comes in at speed toward a station, its
+// nose and its way well clear of it, and in thrust along that nose; the third, which that thrust carries clear on its
+// own, struck the platform when the thrust was cut while the nose came round.
+TEST_F(FleetRoutes, AFastShipCarriedBesideItsNoseTowardAStationSeesItAndMissesIt) {
+    Watch(home);
+    const Unit& platform = AddStation("LaserIII", home, us);
+    Unit& repairShop = AddStation("RepairShop", home, us);
+    repairShop.GetObject().SetLocalPosition({1500, 0, 0});
+    struct Case {
+        const Unit& station;
+        const char* ship;
+        float speed;  // m/s, along the station's z axis
+        float nose;   // degrees off that course
+        float start;  // m short of the station's middle
+        float aside;  // m of the course from the station's middle
+    };
+    for (const Case& c : {Case{platform, "HornetX", 70, 25, 130, 0}, Case{platform, "HornetA", 50, 30, 100, 0},
+                          Case{platform, "HornetX", 70, 20, 120, 6}, Case{repairShop, "FlyerA", 85, 30, 200, 0}}) {
+        SCOPED_TRACE(Format("{0} at {1} m/s toward {2}, its nose {3} degrees off, {4} m short", c.ship, c.speed,
+                            c.station.ToString(), c.nose, c.start));
+        const Vector3 middle = c.station.GetSectorPosition();
+        Engine().MoveCamera(home.ToWorldPosition(middle + Vector3{0, 100, 0}));
+        const Vector3 start = middle + Vector3{c.aside, 0, -c.start};
+        Fleet& fleet = Launch({c.ship}, start);
+        Unit& ship = *fleet.GetLeaderUnit();
+        const Quaternion nose = Euler({0, c.nose, 0});
+        ship.GetObject().SetRotation(nose);
+        // The nose, and the straight way along it, pass the station's middle by more than both hulls.
+        ASSERT_GT(Length(Cross(nose * Vector3{0, 0, 1}, middle - start)), c.station.Radius + ship.Radius + 5);
+        const Ref<CrashRecorder> crashes = ship.GetObject().AddComponent<CrashRecorder>();
+        EnqueueMove(fleet, home, start + nose * Vector3{0, 0, 2 * c.start});
+        (void)RunUntil([] { return false; }, 0.02f);  // the order under way, the ship is set moving
+        ship.GetRBody()->SetVelocity({0, 0, c.speed});
+        ship.GetComponents()->EngineComponent->SetEngineThrottle(1);
+        EXPECT_TRUE(RunOrders(fleet, 60));
+        EXPECT_EQ(std::ranges::count(crashes->Struck, c.station.GetObject().GetComponent<Unit>()), 0);
         fleet.DestroyPilotsAndShips();
     }
 }
