@@ -15,9 +15,11 @@ Vector2 GridDirection(int x, int z) { return Normalized(Vector2(x, z)); }
 
 // A ship flies straight from one cell's middle to the next, so a diagonal step passes the shared corner of the two
 // cells beside it: with a station's hull in either, the way would lead the ship along the hull's edge, and into it.
-bool CutsCornerOfObstacle(const NpcPathfindingController& grid, WorldPoint from, WorldPoint move) {
+bool CutsCornerOfObstacle(const NpcPathfindingController& grid, const Ref<Unit>& unit, const Ref<Fleet>& fleet,
+                          WorldPoint from, WorldPoint move) {
     return move.X != 0 && move.Z != 0 &&
-           (!grid.IsCellPassable(from + WorldPoint{move.X, 0}) || !grid.IsCellPassable(from + WorldPoint{0, move.Z}));
+           (!grid.CanEnterCell(unit, fleet, from + WorldPoint{move.X, 0}) ||
+            !grid.CanEnterCell(unit, fleet, from + WorldPoint{0, move.Z}));
 }
 
 }  // namespace
@@ -94,7 +96,8 @@ void NpcPathfinder::SectorPathFind(WorldPoint start, WorldPoint end, Vector3 cur
         const SectorPathNode node = search.TakeCheapest();
         for (const WorldPoint move : GridSearch::Moves) {
             const WorldPoint cell = node.Cell + move;
-            if (!search.Contains(cell) || !grid.IsCellPassable(cell) || CutsCornerOfObstacle(grid, node.Cell, move))
+            if (!search.Contains(cell) || !grid.CanEnterCell(unit, fleet, cell) ||
+                CutsCornerOfObstacle(grid, unit, fleet, node.Cell, move))
                 continue;
             if (cell == end) return AppendPath(search.GetPathTo(node), move, path);
             if (!search.IsVisited(cell))

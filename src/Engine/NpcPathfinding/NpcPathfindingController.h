@@ -18,6 +18,7 @@ public:
         Ref<Fleet> BlockingFleet;
         float Cost = 0;
         bool IsPassable = false;
+        bool IsUnderHull = false;  // under the unit's bounds, not in the ring round them
     };
 
     float PathfindBaseMoveCost = 1;
@@ -33,6 +34,7 @@ public:
     void Rebuild();
     void ApplyColliderToGrid(Collider& collider);
     float GetCost(Ref<Unit> unit, Ref<Fleet> fleet, WorldPoint cell, Vector3 directionOfTravel) const;  // 0..1
+    bool CanEnterCell(Ref<Unit> unit, Ref<Fleet> fleet, WorldPoint cell) const;  // true outside the grid
 
     int GetCellIndex(WorldPoint cell) const { return cell.X + cell.Z * CellsAcross; }
     bool IsCellIndexInGrid(WorldPoint cell) const;

@@ -739,6 +739,51 @@ TEST_F(FleetRoutes, AShipBetweenTwoHullsItTouchesGetsOutAndGoesRound) {
     }
 }
 
+// An OverlordX in a V of a laser platform and another OverlordX at rest, sent out through the V's open side. Passable
+// at a cost, the resting ship's cells gave it a way 14 m from that ship's centre, where the two hulls need 60 m: it
+// struck the ship, slid off, turned back to its way across it and struck it again, four times in 90 s, and mostly
+// never arrived. A ship of another fleet at rest, drifting or not, keeps a way out of its hull as a station does.
+TEST_F(FleetRoutes, AWayRoundKeepsOutOfTheHullOfAShipAtRest) {
+    Watch(home);
+    Engine().MoveCamera(home.ToWorldPosition({0, 100, 0}));
+    constexpr float degree = 3.14159265f / 180;
+    const auto bearing = [&](float degrees) {
+        return Vector3{std::sin(degrees * degree), 0, std::cos(degrees * degree)};
+    };
+    struct Case {
+        float platform;  // degrees off the bow, to one side
+        float resting;   // to the other
+        float nose;      // where in the V the nose points
+        float drift;     // m/s, across the way out
+    };
+    for (const Case& c : {Case{-40, 60, 0, 0}, Case{-60, 40, 20, 0}, Case{-40, 60, -20, 0}, Case{-60, 40, 0, 1}}) {
+        SCOPED_TRACE(Format("platform {0}, ship at rest {1} degrees off the bow, nose {2}, drifting {3} m/s",
+                            c.platform, c.resting, c.nose, c.drift));
+        Fleet& fleet = Launch({"OverlordX"});
+        Unit& ship = *fleet.GetLeaderUnit();
+        Unit& platform = AddStation("LaserIII", home, us, {-1000, 0, 1000});
+        Fleet& restingFleet = Launch({"OverlordX"}, {300, 0, 300});
+        Unit& resting = *restingFleet.GetLeaderUnit();
+        FastForward(2.5f);  // each turns solid on its own first look at the camera
+        platform.GetObject().SetLocalPosition(bearing(c.platform) * (ship.Radius + platform.Radius - 0.5f));
+        resting.GetObject().SetLocalPosition(bearing(c.resting) * (ship.Radius + resting.Radius - 0.5f));
+        resting.GetRBody()->SetVelocity({c.drift, 0, 0});
+        ship.GetObject().SetLocalPosition({});
+        ship.GetObject().SetRotation(LookRotation(bearing(c.nose)));
+        const Ref<CrashRecorder> crashes = ship.GetObject().AddComponent<CrashRecorder>();
+        FastForward(0.1f);
+        Engine().npcPathfindingController->Rebuild();
+        EnqueueMove(fleet, home, {0, 0, 500});
+        EXPECT_TRUE(RunOrders(fleet, 90))
+            << Status(fleet) << " at " << ship.GetSectorPosition().x << ", " << ship.GetSectorPosition().z;
+        EXPECT_LE(std::ranges::count(crashes->Struck, resting.GetObject().GetComponent<Unit>()), 1);
+        fleet.DestroyPilotsAndShips();
+        restingFleet.DestroyPilotsAndShips();
+        platform.SafeDestroy();
+        FastForward(0.1f);
+    }
+}
+
 // A slow hauler in a knot of ships by a shipyard: it had turned its nose along a ship at rest that it touched, off
 // to one side of its way, when another came to rest against it on the other side, its way within 10 degrees of
 // straight through that one and its nose beyond. Going round on the side of its way, it swung its nose back through
