@@ -98,8 +98,9 @@ float NpcPathfindingController::GetCost(Ref<Unit> unit, Ref<Fleet> fleet, WorldP
     return alignment > ParallelCourseDot ? info.Cost * 0.1f : info.Cost;
 }
 
-bool NpcPathfindingController::CanEnterCell(Ref<Unit> unit, Ref<Fleet> fleet, WorldPoint cell) const {
-    return IsCellPassable(cell) && GetCost(unit, fleet, cell, Axis::Forward) < 1;
+bool NpcPathfindingController::CanEnterCell(Ref<Unit> unit, Ref<Fleet> fleet, WorldPoint cell,
+                                            bool throughRestingHulls) const {
+    return IsCellPassable(cell) && (throughRestingHulls || GetCost(unit, fleet, cell, Axis::Forward) < 1);
 }
 
 bool NpcPathfindingController::IsCellIndexInGrid(WorldPoint cell) const { return cell == ClampCellIndices(cell); }

@@ -784,6 +784,38 @@ TEST_F(FleetRoutes, AWayRoundKeepsOutOfTheHullOfAShipAtRest) {
     }
 }
 
+// A ship boxed in by ships of another fleet at rest, as in a crowd at a station, has every way out through one of their
+// hulls. With those hulls closed to its way it found none at all, and asked again at every look, each time in vain,
+// while it stood there: it seeks its way through them at their cost, as past ships that move.
+TEST_F(FleetRoutes, AShipBoxedInByShipsAtRestStillFindsAWayOut) {
+    Watch(home);
+    NpcPathfindingController& grid = *Engine().npcPathfindingController;
+    grid.Rebuild();
+    const Vector3 middle = grid.GetCellCenterSectorPosition(grid.GetCellIndicesFromSectorPosition({}));
+    Fleet& fleet = Launch({"HornetA"});
+    Unit& ship = *fleet.GetLeaderUnit();
+    // Eight haulers round the ship's cell, one over each cell beside it, and the ship's own cell in their rings alone.
+    Fleet& crowd = Launch(std::vector<std::string>(8, "HaulerM"), {300, 0, 300});
+    FastForward(0.1f);
+    const std::vector<Ref<Unit>> resting = crowd.GetUnits();
+    ASSERT_EQ(resting.size(), 8u);
+    const float across = grid.CellSize / 2.f + resting[0]->Radius + 2;
+    const Vector3 beside[] = {{-1, 0, -1}, {-1, 0, 0}, {-1, 0, 1}, {0, 0, -1},
+                              {0, 0, 1},   {1, 0, -1}, {1, 0, 0},  {1, 0, 1}};
+    for (std::size_t i = 0; i < resting.size(); ++i) {
+        resting[i]->GetObject().SetLocalPosition(middle + beside[i] * across);
+        resting[i]->GetRBody()->SetVelocity({});
+    }
+    ship.GetObject().SetLocalPosition(middle);
+    FastForward(0.1f);  // the ships take their places in the physics
+    grid.Rebuild();
+    const std::vector<Vector3> way =
+        NpcPathfinder(grid, ship, fleet).GetPathSectorPositions(middle, middle + Vector3{600, 0, 600}, {0, 0, 1});
+    EXPECT_FALSE(way.empty());
+    fleet.DestroyPilotsAndShips();
+    crowd.DestroyPilotsAndShips();
+}
+
 // A slow hauler in a knot of ships by a shipyard: it had turned its nose along a ship at rest that it touched, off
 // to one side of its way, when another came to rest against it on the other side, its way within 10 degrees of
 // straight through that one and its nose beyond. Going round on the side of its way, it swung its nose back through
