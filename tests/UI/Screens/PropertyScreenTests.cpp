@@ -14,6 +14,7 @@
 #include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/Controls/Lists/SectorFilter.h"
+#include "UI/Controls/PopupMenu.h"
 #include "UI/Controls/WidgetExtensions.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -107,6 +108,30 @@ TEST_F(PropertyScreenTest, TheSearchTextNarrowsTheListOnceTypingPauses) {
     EXPECT_EQ(Listed(screen).size(), all);  // still waiting for the player to finish
     driver.Wait(1);
     EXPECT_THAT(Listed(screen), testing::ElementsAre(Ref(other)));
+}
+
+// The menu's entries are chosen for the selection that it opened on. When the search text hides one of two selected
+// ships as the menu is up, the list drops it from the selection, and the menu shuts rather than go on offering what
+// suited the pair: it kept "New order" alone, with no "Information" for the ship left.
+TEST_F(PropertyScreenTest, TheSelectionsMenuShutsWhenTheSearchTakesASelectedShipAway) {
+    Unit& kept = Ship({300, 0, 0});
+    kept.GetComponents()->SetShipName("Quiet Harvest");
+    Unit& hidden = Ship({400, 0, 0});
+    hidden.GetComponents()->SetShipName("Loud Anvil");
+    PropertyScreen& screen = Open();
+    screen.PropertyList->AddToSelection({kept, hidden});
+    const PopupMenu& menu = *screen.PropertyUnitPopupMenu->GetObject().GetComponent<PopupMenu>();
+    screen.PropertyListSearchFilter->SetText("harv");
+    driver.Tap("Selected");
+    ASSERT_TRUE(menu.IsMenuActive());
+    EXPECT_TRUE(Driver::IsVisible("New order"));
+    EXPECT_FALSE(Driver::IsVisible("Information"));
+
+    driver.Wait(1.5f);
+    ASSERT_THAT(screen.PropertyList->GetSelectedItems(), testing::ElementsAre(Ref(kept)));
+    EXPECT_FALSE(menu.IsMenuActive());
+    driver.Tap("Selected");
+    EXPECT_TRUE(Driver::IsVisible("Information"));
 }
 
 TEST_F(PropertyScreenTest, AnExistingFleetTakesShipsUpToItsLimit) {

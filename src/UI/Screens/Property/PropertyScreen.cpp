@@ -196,6 +196,7 @@ void PropertyScreen::awake() {
         SetShown(SelectedItemRoot, static_cast<bool>(PropertyList->GetFirstSelectedItem()));
     });
     PropertyList->SelectedItemsChanged.Subscribe(*this, [this](auto&) {
+        PropertyUnitPopupMenu->SelectionChanged();
         RefreshPropertyPopupMenuVisible();
         RefreshFleetPopupMenu();
     });

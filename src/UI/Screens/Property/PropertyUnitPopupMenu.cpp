@@ -80,6 +80,10 @@ void PropertyUnitPopupMenu::PopupMenu_Opening() {
     if (UnitContextButton) UnitContextButton->SetUnit(GetSingleSelectedUnit());
 }
 
+void PropertyUnitPopupMenu::SelectionChanged() {
+    if (popupMenu && popupMenu->IsMenuActive()) popupMenu->ToggleMenu(false);
+}
+
 // Rules
 
 bool PropertyUnitPopupMenu::AllSelectedItemsCanBeOrdered() const {

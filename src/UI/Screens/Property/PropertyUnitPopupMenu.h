@@ -34,6 +34,9 @@ public:
     bool ShouldShowViewCargoButton() const;
     bool AllSelectedItemsCanBeOrdered() const;
     std::vector<Ref<Unit>> GetUnitsToAssignToFleet() const;
+    // The entries suit the selection that the menu opened on: when the list changes it under the open menu, as a
+    // rebuild drops a unit that the search text or the sector filter now hides, the menu shuts.
+    void SelectionChanged();
 
     void OrdersButtonClick();
     void NewOrderButtonClick();
