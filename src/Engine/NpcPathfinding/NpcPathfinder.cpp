@@ -15,11 +15,9 @@ Vector2 GridDirection(int x, int z) { return Normalized(Vector2(x, z)); }
 
 // A ship flies straight from one cell's middle to the next, so a diagonal step passes the shared corner of the two
 // cells beside it: with a station's hull in either, the way would lead the ship along the hull's edge, and into it.
-bool CutsCornerOfObstacle(const NpcPathfindingController& grid, const Ref<Unit>& unit, const Ref<Fleet>& fleet,
-                          WorldPoint from, WorldPoint move, bool throughRestingHulls) {
+bool CutsCornerOfObstacle(const NpcPathfindingController& grid, WorldPoint from, WorldPoint move) {
     return move.X != 0 && move.Z != 0 &&
-           (!grid.CanEnterCell(unit, fleet, from + WorldPoint{move.X, 0}, throughRestingHulls) ||
-            !grid.CanEnterCell(unit, fleet, from + WorldPoint{0, move.Z}, throughRestingHulls));
+           (!grid.IsCellPassable(from + WorldPoint{move.X, 0}) || !grid.IsCellPassable(from + WorldPoint{0, move.Z}));
 }
 
 }  // namespace
@@ -87,31 +85,24 @@ Vector3 NpcPathfinder::GetNearestReachableSectorPosition(Vector3 position) const
     return WithY(grid.GetCellCenterSectorPosition(FindNearestPassableGridCell(cell, position)), position.y);
 }
 
-// A ship among ships at rest, as in a crowd at a station, may find every way out through one of their hulls: then it
-// seeks its way through them at their cost, as it would past ships that move, rather than none at all.
 void NpcPathfinder::SectorPathFind(WorldPoint start, WorldPoint end, Vector3 currentForward,
                                    std::vector<Vector3>& path) const {
     if (start == end) return;
-    int visited = 0;
-    for (const bool throughRestingHulls : {false, true}) {
-        GridSearch search(grid.CellsAcross);
-        search.QueueSectorNode(start, -1, 0, GridSearch::GetSimplifiedMovement(currentForward));
-        while (!search.IsExhausted()) {
-            const SectorPathNode node = search.TakeCheapest();
-            for (const WorldPoint move : GridSearch::Moves) {
-                const WorldPoint cell = node.Cell + move;
-                if (!search.Contains(cell) || !grid.CanEnterCell(unit, fleet, cell, throughRestingHulls) ||
-                    CutsCornerOfObstacle(grid, unit, fleet, node.Cell, move, throughRestingHulls))
-                    continue;
-                if (cell == end) return AppendPath(search.GetPathTo(node), move, path);
-                if (!search.IsVisited(cell))
-                    search.QueueSectorNode(cell, node.Index, GetStepValue(node, move, end, currentForward), move);
-            }
+    GridSearch search(grid.CellsAcross);
+    search.QueueSectorNode(start, -1, 0, GridSearch::GetSimplifiedMovement(currentForward));
+    while (!search.IsExhausted()) {
+        const SectorPathNode node = search.TakeCheapest();
+        for (const WorldPoint move : GridSearch::Moves) {
+            const WorldPoint cell = node.Cell + move;
+            if (!search.Contains(cell) || !grid.IsCellPassable(cell) || CutsCornerOfObstacle(grid, node.Cell, move))
+                continue;
+            if (cell == end) return AppendPath(search.GetPathTo(node), move, path);
+            if (!search.IsVisited(cell))
+                search.QueueSectorNode(cell, node.Index, GetStepValue(node, move, end, currentForward), move);
         }
-        visited = search.GetVisitedCount();
     }
-    Log::Error("Pathfinding failure. Total nodes visited: {0}. Start: {1},{2} End: {3},{4} Unit: {5}", visited, start.X,
-               start.Z, end.X, end.Z, unit);
+    Log::Error("Pathfinding failure. Total nodes visited: {0}. Start: {1},{2} End: {3},{4} Unit: {5}",
+               search.GetVisitedCount(), start.X, start.Z, end.X, end.Z, unit);
 }
 
 // The search is greedy: a cell is judged by the step into it and the way still to go, not by the path so far.

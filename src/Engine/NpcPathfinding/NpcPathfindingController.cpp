@@ -56,12 +56,11 @@ void NpcPathfindingController::Rebuild() {
 void NpcPathfindingController::ApplyColliderToGrid(Collider& collider) {
     const Ref<Unit> unit = collider.GetComponent<Unit>();
     if (!unit) return;
-    const CellInfo body{
-        unit, unit->GetVelocity(), UnitExtensions::GetFleet(*unit), GetObstacleWeight(*unit), !unit->IsStatic(), true};
+    const CellInfo body{unit, unit->GetVelocity(), UnitExtensions::GetFleet(*unit), GetObstacleWeight(*unit),
+                        !unit->IsStatic()};
     CellInfo edge = body;
     edge.Cost *= BlockingUnitEdgeCost;
     edge.IsPassable = true;
-    edge.IsUnderHull = false;
 
     const Bounds bounds = collider.GetBounds();
     const WorldPoint min = GetCellIndicesFromWorldPosition(bounds.GetMin());
@@ -87,20 +86,11 @@ float NpcPathfindingController::GetCost(Ref<Unit> unit, Ref<Fleet> fleet, WorldP
         return Length(info.BlockingUnitVelocity) < MovingFleetSpeed ? info.Cost : 0;
     }
 
-    // A ship of another fleet that stands, or drifts as a ship at rest does, is weighed as a station is: its hull
-    // cannot be entered. Passable at a cost, a resting OverlordX's hull took a way 14 m from its centre where the two
-    // hulls need 60 m, and a ship that went that way struck it, slid off, turned back to the way across it and struck
-    // it again; with its drift taken for a course, a way crossed a ship resting at 1 m/s for nothing.
-    if (Length(info.BlockingUnitVelocity) < MovingFleetSpeed) return info.IsUnderHull ? 1 : info.Cost;
     const Vector3 heading = Normalized(info.BlockingUnitVelocity);
+    if (heading == Vector3()) return info.Cost;
     const float alignment = Dot(heading, directionOfTravel);
     if (std::abs(alignment) < ParallelCourseDot) return 0;
     return alignment > ParallelCourseDot ? info.Cost * 0.1f : info.Cost;
-}
-
-bool NpcPathfindingController::CanEnterCell(Ref<Unit> unit, Ref<Fleet> fleet, WorldPoint cell,
-                                            bool throughRestingHulls) const {
-    return IsCellPassable(cell) && (throughRestingHulls || GetCost(unit, fleet, cell, Axis::Forward) < 1);
 }
 
 bool NpcPathfindingController::IsCellIndexInGrid(WorldPoint cell) const { return cell == ClampCellIndices(cell); }

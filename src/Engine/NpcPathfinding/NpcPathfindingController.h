@@ -18,7 +18,6 @@ public:
         Ref<Fleet> BlockingFleet;
         float Cost = 0;
         bool IsPassable = false;
-        bool IsUnderHull = false;  // under the unit's bounds, not in the ring round them
     };
 
     float PathfindBaseMoveCost = 1;
@@ -34,9 +33,6 @@ public:
     void Rebuild();
     void ApplyColliderToGrid(Collider& collider);
     float GetCost(Ref<Unit> unit, Ref<Fleet> fleet, WorldPoint cell, Vector3 directionOfTravel) const;  // 0..1
-    // True outside the grid. The hull of a ship of another fleet at rest is closed but to a search that could find
-    // no way past it.
-    bool CanEnterCell(Ref<Unit> unit, Ref<Fleet> fleet, WorldPoint cell, bool throughRestingHulls = false) const;
 
     int GetCellIndex(WorldPoint cell) const { return cell.X + cell.Z * CellsAcross; }
     bool IsCellIndexInGrid(WorldPoint cell) const;
