@@ -182,7 +182,7 @@ TEST_F(CustomUnitVariantTest, ASavedGameInTheFolderIsNoDesign) {
         const auto listed = CustomUnitVariantIO::LoadCustomVariantsWithFileName();
         ASSERT_EQ(listed.size(), 1u) << save.size() << " bytes";
         EXPECT_EQ(listed.front().customUnitVariant, design);
-        const ExpectedError refused(std::string(CustomUnitVariantReader::SavedGameReason));
+        const ExpectedError refused{std::string(CustomUnitVariantReader::SavedGameReason)};
         EXPECT_FALSE(Import(save));
     }
 }
