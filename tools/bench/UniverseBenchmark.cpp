@@ -2027,11 +2027,19 @@ void MeasureUniverse(BenchmarkRun& run) {
     run.ReportJson("longest_still_s", secondsJson(observer.longestStill));
     run.ReportJson("longest_waiting_s", secondsJson(observer.longestWaiting));
     if (crashes) {
+        EndOpenContacts(*crashes);
         run.Report("crashes_into_stations", crashes->withStations);
         run.Report("crashes_between_ships", crashes->withShips);
         run.Report("crashes_within_fleets", crashes->withinFleets);
         run.Report("crashes_other", crashes->withOther);
         run.Report("active_sector_hours", crashes->activeSeconds / 3600);
+        run.Report("crashes_most_one_ship_one_station", crashes->mostWithOneStation);
+        run.Report("crashes_most_one_pair_of_ships", crashes->mostWithOneShip);
+        run.Report("station_contact_s", crashes->stationSeconds);
+        run.Report("station_contact_longest_s", crashes->longestWithStation);
+        run.Report("station_contacts_over_1s", crashes->stationOverSecond);
+        run.Report("ship_contact_s", crashes->shipSeconds);
+        run.Report("ship_contact_longest_s", crashes->longestBetweenShips);
     }
     if (spells) {
         run.ReportJson("active_longest_spells_s", spells->LongestJson());
