@@ -28,7 +28,6 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitClassDisplayData.h"
-#include "Math/Ray.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/PhysicsSpace.h"
@@ -170,7 +169,7 @@ void ActiveUnit::UpdateAdaptiveCollisionColliders() {
     const bool shouldBeSolid = settings.debugSettings->CollisionEnabled && Time::GetScale() <= 1 &&
                                IsWithinBand(isSolid, performance.DisableCollidersInActiveSectorLowerDistance,
                                             performance.DisableCollidersInActiveSectorUpperDistance);
-    if (shouldBeSolid == isSolid || (shouldBeSolid && (IsInsideStationHull() || IsCoastingIntoStationHull()))) return;
+    if (shouldBeSolid == isSolid || (shouldBeSolid && IsInsideStationHull())) return;
     if (shouldBeSolid) LetShipsInsideHullPassOut();
     unit->SetCollisionColliderEnabled(shouldBeSolid);
 }
@@ -188,26 +187,6 @@ bool ActiveUnit::IsInsideStationHull(const Ref<Unit>& station) const {
         if (hull && hull->GetUnitType() == UnitType::Station && hull->CollisionCollider == collider &&
             (!station || hull == station))
             return true;
-    }
-    return false;
-}
-
-// Made solid just short of a hull it flies at, closer than it can coast to a stop, a ship would strike it before any
-// way round could turn it: it stays as it is until it has passed through and no station lies within that distance.
-// The player's own ship is flown by hand and strikes what it flies at, as the player expects.
-bool ActiveUnit::IsCoastingIntoStationHull() const {
-    const Ref<Rigidbody> body = unit->GetRBody();
-    const float speed = Length(unit->GetVelocity());
-    if (unit->IsStatic() || unit->IsPlayerCurrentUnit() || !unit->GetSector() || !body || body->Drag <= 0 ||
-        speed < 1e-3f)
-        return false;
-    const Ray course{unit->GetObject().GetPosition(), unit->GetVelocity() / speed};
-    const float stoppingDistance = speed / body->Drag;  // how far drag alone lets it coast
-    for (const RaycastHit& hit : unit->GetSector()->GetPhysicsSpace().SphereCastAll(
-             course, unit->Radius, stoppingDistance, GameController::Instance()->NonOVerlappingUnitsMask,
-             Triggers::Include)) {
-        const Ref<Unit> hull = hit.collider->GetComponentInParent<Unit>();
-        if (hull && hull->GetUnitType() == UnitType::Station && hull->CollisionCollider == hit.collider) return true;
     }
     return false;
 }

@@ -98,7 +98,6 @@ private:
     void SetDrawObjectsActive();
     void UpdateAdaptiveCollisionColliders();
     bool IsInsideStationHull(const Ref<Unit>& station = {}) const;  // any station, or that one
-    bool IsCoastingIntoStationHull() const;
     void LetShipsInsideHullPassOut() const;
     void UpdateRenderMode();
     void ApplyRenderMode();

@@ -119,51 +119,6 @@ TEST_F(ActiveUnitTest, AStationComingIntoRangeRoundASolidShipLeavesItATriggerUnt
     EXPECT_TRUE(other.GetCollisionColliderEnabled()) << "clear of it";
 }
 
-// Out of range it flies at a station as if it were not there, and may come into range just short of its hull, faster
-// than its drag can stop it there: made solid, it would strike the hull before it could turn.
-TEST_F(ActiveUnitTest, AShipComingIntoRangeJustShortOfAStationTurnsSolidOnlyIfItCanStopShortOfIt) {
-    const Unit& station = AddStation("SectorHQ", *home, strangers, {0, 0, 3000});
-    const Vector3 hull = station.CollisionCollider->ClosestPoint({0, 0, 3000 - 3 * station.Radius});
-    const struct {
-        const char* Case;
-        float Gap, Velocity;
-        bool Solid;
-    } cases[] = {{"flying at it", 20, 80, false},
-                 {"standing", 20, 0, true},
-                 {"flying away from it", 20, -80, true},
-                 {"flying at it from farther than it coasts", 300, 80, true}};
-    for (const auto& c : cases) {
-        Unit& other = AddStranger({});
-        other.GetObject().SetPosition(hull - Vector3{0, 0, c.Gap + other.Radius});
-        other.GetRBody()->SetVelocity({0, 0, c.Velocity});
-        JumpCameraTo({0, 5000, hull.z - 2600});
-        ASSERT_FALSE(other.GetCollisionColliderEnabled()) << c.Case;
-        if (c.Velocity > 0) {
-            ASSERT_EQ(c.Velocity / other.GetRBody()->Drag > c.Gap, !c.Solid) << "its coast, " << c.Case;
-        }
-        JumpCameraTo({0, 5000, hull.z - 1900});
-        EXPECT_EQ(other.GetCollisionColliderEnabled(), c.Solid) << c.Case;
-        other.GetRBody()->SetVelocity({});
-        other.GetObject().SetPosition({0, 0, -3000});  // out of the next one's way
-    }
-}
-
-// The player's ship turns a trigger only while time runs faster; back at its own pace it is solid at once, though it
-// flies at a station within its coast, as flown by hand it strikes the hull rather than pass through it.
-TEST_F(ActiveUnitTest, ThePlayersShipTurnsSolidAtOnceThoughAStationLiesWithinItsCoast) {
-    const Unit& station = AddStation("SectorHQ", *home, strangers, {0, 0, 600});
-    const Vector3 hull = station.CollisionCollider->ClosestPoint({});
-    Time::SetScale(4);
-    Engine().OnCameraMoved();
-    ASSERT_FALSE(ship->GetCollisionColliderEnabled());
-    ship->GetObject().SetPosition(hull - Vector3{0, 0, 20 + ship->Radius});
-    ship->GetRBody()->SetVelocity({0, 0, 80});
-    ASSERT_GT(80 / ship->GetRBody()->Drag, 20) << "its coast";
-    Time::SetScale(1);
-    Engine().OnCameraMoved();
-    EXPECT_TRUE(ship->GetCollisionColliderEnabled());
-}
-
 // Pushed at full throttle into a station a few degrees off square, as a new player who only opens the throttle at the
 // start is, the player's ship slides along the hull and flies on past it.
 TEST_F(ActiveUnitTest, ThePlayersShipPushedIntoAHullSlidesAlongItAndFliesOn) {
