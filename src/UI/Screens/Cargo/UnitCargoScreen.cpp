@@ -131,8 +131,11 @@ void UnitCargoScreen::EjectSelectedQuantity() {
         Refresh();
         return;
     }
+    // The row and the hold's figure take what is left in place; the change is then taken as seen, so the frame's
+    // own check does not rebuild the list under the player's selection.
     item->Quantity = count;
     if (const auto row = ItemList->GetSelectedUIItem()) row->Refresh();
+    CargoUsageSlider->RefreshFromCargoBayComponent(bay);
     lastCargoBayChangeTime = bay->GetLastChangedTime();
     RefreshSelectedItemInfo();
 }

@@ -9,6 +9,7 @@
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Cargo/CargoUsageSlider.h"
 #include "UI/Screens/Cargo/ShipCargoItemList.h"
 #include "UI/Screens/Cargo/UnitCargoScreen.h"
 #include "UI/UI.h"
@@ -62,6 +63,42 @@ TEST_F(UnitCargoScreenTest, EjectingTakesAtLeastOneAndAllOfItAtTheTopOfTheSlider
     EXPECT_EQ(hold.GetCountOf(ore), 0);
     EXPECT_TRUE(screen.ItemList->GetActiveItems().empty());
     EXPECT_FALSE(screen.InfoRoot->IsActive());
+}
+
+// Part of a cargo ejected, docked or in flight: the hold's figure and bar show what is left at once, as they do when
+// the screen is opened again.
+TEST_F(UnitCargoScreenTest, TheHoldsFigureFollowsAnEject) {
+    CargoClass& ore = CargoClassNamed("IronOre");
+    CargoClass& chemicals = CargoClassNamed("Chemicals");
+    Unit& station = AddStation("Refinery", home, PlayerFaction(), {0, 0, 1500});
+    CargoBayComponent& hold = *hauler.GetCargoBayComponent();
+    for (const bool docked : {true, false}) {
+        if (docked)
+            ASSERT_TRUE(hauler.GetComponents()->TryDockInUnit(station));
+        else
+            hauler.GetComponents()->UndockIfDocked();
+        hold.RemoveAllCargo();
+        hold.AddToCargo(chemicals, 625);
+        hold.AddToCargo(ore, 6);
+        UnitCargoScreen& screen = Open();
+        const std::string full = screen.CargoUsageSlider->Label->GetText();
+        Select(screen, chemicals);
+        screen.EjectCargoSlider->SetValue(0.75f);
+        screen.EjectSelectedQuantity();
+        driver.Wait(0.1f);
+        ASSERT_EQ(hold.GetCountOf(chemicals), 156) << docked;
+        ASSERT_EQ(screen.ItemList->GetFirstSelectedItem()->Quantity, 156) << docked;
+        const std::string shown = screen.CargoUsageSlider->Label->GetText();
+        const float bar = screen.CargoUsageSlider->Slider->GetValue();
+        EXPECT_NE(shown, full) << docked;
+        UI::GetNavigator().TryNavigateBack();
+        driver.Wait(0.1f);
+        UnitCargoScreen& again = Open();
+        EXPECT_EQ(shown, again.CargoUsageSlider->Label->GetText()) << docked;
+        EXPECT_FLOAT_EQ(bar, again.CargoUsageSlider->Slider->GetValue()) << docked;
+        UI::GetNavigator().TryNavigateBack();
+        driver.Wait(0.1f);
+    }
 }
 
 // Above 2^24 units the slider's share is rounded in single precision, and may round up past what is left of the hold:
