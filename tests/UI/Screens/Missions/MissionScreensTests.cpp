@@ -262,9 +262,12 @@ TEST_F(MissionScreensTest, TheStationsButtonsKeepTheirPlacesAsCompleteMissionCom
     ASSERT_TRUE(docked && docked->dockFacilitiesUI);
     DockFacilitiesUI& facilities = *docked->dockFacilitiesUI;
     ASSERT_TRUE(facilities.CompleteMissionButton->GetObject().IsActive());
+    // The station's buttons, in the column that the panel scrolls, but for the heading row that holds the one that
+    // comes and goes.
+    ASSERT_TRUE(facilities.ButtonsLayoutRect);
     const auto rects = [&] {
         std::map<std::string, Rect> shown;
-        for (const Ref<SceneObject>& child : facilities.GetObject().GetChildren())
+        for (const Ref<SceneObject>& child : facilities.ButtonsLayoutRect->GetChildren())
             if (child->IsActive() && !facilities.CompleteMissionButton->GetObject().IsWithin(*child))
                 shown[child->GetName()] = WidgetRect::Of(*child).GetScreenRect();
         return shown;
@@ -279,6 +282,7 @@ TEST_F(MissionScreensTest, TheStationsButtonsKeepTheirPlacesAsCompleteMissionCom
         driver.Wait(0.5f);
         ASSERT_TRUE(facilities.CompleteMissionButton->GetObject().IsActive()) << where;
         const std::map<std::string, Rect> with = rects();
+        ASSERT_TRUE(with.contains("Jobs") && with.contains("Station")) << where;
         const Rect complete = WidgetRect::Of(*facilities.CompleteMissionButton).GetScreenRect();
         for (const auto& [name, rect] : with) EXPECT_FALSE(rect.Overlaps(complete)) << where << ": " << name;
         for (const Ref<SceneObject>& part : facilities.CompleteMissionButton->GetObject().GetParent()->GetChildren()) {
