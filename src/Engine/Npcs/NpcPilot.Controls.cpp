@@ -72,9 +72,9 @@ void NpcPilot::UpdateThrottle(float desiredThrottle) {
     const Ref<UnitEngineComponent> drive = currentUnitComponents->EngineComponent;
     if (!drive) return;
     const float throttle = Clamp01(desiredThrottle);
-    // The ramp is for the eye. A pilot with a station's hull ahead cuts its thrust at once: ramped down, the engine
-    // pushed the ship on toward the hull for up to two seconds, and only where the player could see it.
-    const bool cutsAtOnce = hasHullAhead && throttle < drive->GetEngineThrottle();
+    // The ramp is for the eye. A pilot pressed against a hull cuts its thrust at once: ramped down, the engine pushed
+    // the ship on into the hull for up to two seconds, and only where the player could see it, grinding along it.
+    const bool cutsAtOnce = isPressedToHull && throttle < drive->GetEngineThrottle();
     const float maxChange = currentUnit->IsNearCamera(ThrottleRampCameraDistance) && !cutsAtOnce
                                 ? MoveThrottleRate * Time::Delta()
                                 : MaxFloat;

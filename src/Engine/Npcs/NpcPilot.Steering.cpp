@@ -69,7 +69,7 @@ void NpcPilot::UpdateWhenInActiveSector() {
     if (!IsFlying() || IsDocked() || !currentUnit->IsActiveInEngine()) return;
 
     float throttle = 0;
-    hasHullAhead = false;
+    isPressedToHull = false;
     if (targetNavpointType != NpcPilotNavpointType::None)
         throttle = MoveToNavpointInActiveSector();
     else
@@ -131,7 +131,7 @@ float NpcPilot::MoveToNavpointInActiveSector() {
         isOnDetour = !pathfindResult.empty();
     }
     isNavpointFromPathfind = isOnDetour;
-    hasHullAhead = obstacleAhead;
+    isPressedToHull = pressedToHull;
     if (isOnDetour) {
         navpoint = {pathfindResult.front(), true};
         ResetNavpointArrivalDefaults(navpoint);

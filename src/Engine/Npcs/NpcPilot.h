@@ -75,7 +75,7 @@ private:
     // every look reads it, and the settings lie an entry and a line of memory apart.
     float skill = 0;
     bool skillKept = false;
-    bool hasHullAhead = false;  // this frame: a station's hull lies ahead, within the forward probe or against the nose
+    bool isPressedToHull = false;  // this frame: the ship's nose points into a hull that it touches
     NpcPilotTargetter targetter;  // its search flag first; set up by Init
 
     alignas(64) std::optional<NpcCargoCollector> cargoCollector;  // in a line of its own, read only when due

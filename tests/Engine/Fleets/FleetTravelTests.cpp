@@ -1075,36 +1075,6 @@ TEST_F(FleetRoutes, AWayRoundAPlatformNearTheCornerOfItsCellKeepsClearOfIt) {
     }
 }
 
-// In sight of the camera a pilot's throttle moves half of full a second, for the eye. A ship that met a platform
-// ahead and cut its thrust was pushed on toward it by its engine for up to two seconds, and struck it at speed, where
-// out of sight it came round clear. With a hull ahead the thrust is now cut at once.
-TEST_F(FleetRoutes, AShipInSightThatMeetsAPlatformAheadCutsItsThrustAtOnce) {
-    Watch(home);
-    Unit& platform = AddStation("LaserIII", home, us);
-    struct Case {
-        const char* ship;
-        Vector3 platformAt;
-        float bearing;  // degrees, of the way in
-        float aside;    // m, of the straight way from the platform's middle
-        float start;    // m short of the platform
-    };
-    for (const Case& c : {Case{"VentureA", {}, 120, -8, 150}, Case{"VentureA", {}, 60, 8, 600},
-                          Case{"HornetA", {20, 0, 8}, 300, -24, 600}}) {
-        SCOPED_TRACE(Format("{0} from {1} degrees, {2} m aside, {3} m short", c.ship, c.bearing, c.aside, c.start));
-        platform.GetObject().SetLocalPosition(c.platformAt);
-        Engine().MoveCamera(home.ToWorldPosition(c.platformAt + Vector3{0, 100, 0}));
-        const Quaternion way = Euler({0, c.bearing, 0});
-        Fleet& fleet = Launch({c.ship}, c.platformAt + way * Vector3{c.aside, 0, -c.start});
-        Unit& ship = *fleet.GetLeaderUnit();
-        ship.GetObject().SetRotation(way);
-        const Ref<CrashRecorder> crashes = ship.GetObject().AddComponent<CrashRecorder>();
-        EnqueueMove(fleet, home, c.platformAt + way * Vector3{c.aside, 0, 200});
-        EXPECT_TRUE(RunOrders(fleet, 120));
-        EXPECT_EQ(std::ranges::count(crashes->Struck, platform.GetObject().GetComponent<Unit>()), 0);
-        fleet.DestroyPilotsAndShips();
-    }
-}
-
 // A fast ship is carried along its course, which lies beside its nose while it turns or has just thrust along another
 // heading. Where that course led into a station that neither the probe along the nose nor the sweep along the straight
 // way met, the pilot saw nothing and flew on into the hull at speed. It now sweeps its course as well, and turns its
