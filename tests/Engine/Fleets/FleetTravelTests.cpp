@@ -237,6 +237,44 @@ void TurnShipsAlong(const Fleet& fleet, Vector3 course) {
     for (const Ref<Unit>& ship : fleet.GetUnits()) ship->GetObject().SetRotation(LookRotation(course));
 }
 
+// A fleet set down in its formation at its slots, facing along its course, as one that has just set off on it.
+Fleet& SetInFormation(Fleet& fleet, std::shared_ptr<FleetFormation> formation, Vector3 course) {
+    fleet.SetFleetFormation(std::move(formation));
+    fleet.Settings->FormationTightness = 1;
+    fleet.SetFormationPositions();
+    fleet.SetLeader(*fleet.GetNpcPilots().front());
+    fleet.GetLeaderUnit()->GetObject().SetRotation(LookRotation(course));
+    fleet.SetPositionToLeaderShipPosition();
+    for (const Ref<NpcPilot>& pilot : fleet.GetNpcPilots()) {
+        pilot->GetCurrentUnit()->GetObject().SetLocalPosition(fleet.GetPilotFleetFormationSectorPosition(*pilot));
+        pilot->GetCurrentUnit()->GetObject().SetRotation(fleet.GetObject().GetRotation());
+    }
+    return fleet;
+}
+
+// The longest that a ship stays against a hull without a break, sampled once a frame: a touch costs a ship nothing,
+// but one held against a hull for seconds, pushed into it or sliding along it, is plainly stuck to it.
+class TouchClock {
+public:
+    TouchClock(const Unit& ship, const Unit& hull) : ship(ship), hull(hull) {}
+    void Sample() {
+        const float now = Time::Now();
+        const Vector3 at = ship->GetObject().GetPosition();
+        const bool touching = Distance(hull->CollisionCollider->ClosestPoint(at), at) < ship->Radius + TouchMargin;
+        if (!touching) since.reset();
+        if (touching && !since) since = now;
+        if (since) longest = std::max(longest, now - *since);
+    }
+    float GetLongest() const { return longest; }
+
+private:
+    static constexpr float TouchMargin = 0.3f;  // m between the hulls
+    Ref<Unit> ship;
+    Ref<Unit> hull;
+    std::optional<float> since;
+    float longest = 0;
+};
+
 }  // namespace
 
 // A patrol between two nodes turns back at each, and its formation turns with the fleet point. Turned at once, the
@@ -644,24 +682,42 @@ TEST_F(FleetRoutes, AShipThatSlidesIntoAPlatformOnAWayRoundDoesNotGrindAlongIt) 
 // comes to rest against the platform with the next waypoint straight ahead and the platform off its bow. Its nose
 // points into the hull, so it gave no thrust; and since it already faced its waypoint it never turned, and sat there,
 // sliding against the platform now and then, until its fleet gave up regrouping a minute later. Touching a hull, a ship
-// now steers along it toward its way, clear of it, and flies on.
-TEST_F(FleetRoutes, AShipAtRestAgainstAPlatformWithItsWayAcrossItFliesOnAlongTheHull) {
+// now steers along it toward its way, clear of it, and flies on. Against a station a new way round, begun on the
+// ship's side of it, gets the ship out as well; against a ship at rest it cannot, since a way may cross a ship's cells,
+// and there the ship sat with no thrust for good.
+TEST_F(FleetRoutes, AShipAtRestAgainstAHullWithItsWayAcrossItFliesOnAlongIt) {
     Watch(home);
-    const Unit& platform = AddStation("LaserIII", home, us);
     Engine().MoveCamera(home.ToWorldPosition({0, 100, 0}));
-    for (const float bow : {45.f, 20.f, 70.f}) {  // degrees between the heading and the way to the platform
-        SCOPED_TRACE(Format("platform {0} degrees off the bow", bow));
-        Fleet& fleet = Launch({"OverlordX"});
-        Unit& ship = *fleet.GetLeaderUnit();
-        const float touching = ship.Radius + platform.Radius;
-        ship.GetObject().SetLocalPosition({touching, 0, 0});
-        const Quaternion heading = Euler({0, 270 + bow, 0});
-        ship.GetObject().SetRotation(heading);
-        const Ref<CrashRecorder> crashes = ship.GetObject().AddComponent<CrashRecorder>();
-        EnqueueMove(fleet, home, Vector3{touching, 0, 0} + heading * Vector3{0, 0, 400});
-        EXPECT_TRUE(RunOrders(fleet, 60));
-        EXPECT_LE(std::ranges::count(crashes->Struck, platform.GetObject().GetComponent<Unit>()), 2);
-        fleet.DestroyPilotsAndShips();
+    for (const bool station : {false, true}) {  // the station stays where it is: it comes last
+        Unit* hull = nullptr;
+        Fleet* hullFleet = nullptr;
+        if (station) {
+            hull = &AddStation("LaserIII", home, us);
+        } else {
+            hullFleet = &Launch({"OverlordA"}, {300, 0, 300}, them);
+            hull = hullFleet->GetLeaderUnit().Get();
+        }
+        for (const float bow : {45.f, 20.f, 70.f}) {  // degrees between the heading and the way to the hull
+            SCOPED_TRACE(Format("{0} {1} degrees off the bow", hull->ToString(), bow));
+            Fleet& fleet = Launch({"OverlordX"}, {-300, 0, -300});
+            Unit& ship = *fleet.GetLeaderUnit();
+            FastForward(2.5f);  // each ship turns solid on its own first look at the camera
+            const float touching = ship.Radius + hull->Radius - (station ? 0 : 0.5f);
+            hull->GetObject().SetLocalPosition({});
+            if (hullFleet) hullFleet->SetPositionToLeaderShipPosition();  // where it rests
+            ship.GetObject().SetLocalPosition({touching, 0, 0});
+            const Quaternion heading = Euler({0, 270 + bow, 0});
+            ship.GetObject().SetRotation(heading);
+            fleet.SetPositionToLeaderShipPosition();
+            FastForward(0.1f);  // the units take their places in the physics, and then on the grid
+            Engine().npcPathfindingController->Rebuild();
+            const Ref<CrashRecorder> crashes = ship.GetObject().AddComponent<CrashRecorder>();
+            EnqueueMove(fleet, home, Vector3{touching, 0, 0} + heading * Vector3{0, 0, 400});
+            EXPECT_TRUE(RunOrders(fleet, 60)) << Status(fleet);
+            EXPECT_LE(std::ranges::count(crashes->Struck, hull->GetObject().GetComponent<Unit>()), 2);
+            fleet.DestroyPilotsAndShips();
+        }
+        if (hullFleet) hullFleet->DestroyPilotsAndShips();
     }
 }
 
@@ -904,18 +960,8 @@ TEST_F(FleetRoutes, TwoMatesOnOneWayRoundAStationDoNotGrindAlongEachOther) {
         for (const int style : {1, 2, 3}) {
             for (const float aside : {0.f, 40.f, -70.f}) {
                 const Vector3 start{aside, 0, -900}, goal{-aside, 0, 900};
-                Fleet& fleet = Launch(ships, start);
-                fleet.SetFleetFormation(Engine().GetFleetFormationById(style));
-                fleet.Settings->FormationTightness = 1;
-                fleet.SetFormationPositions();
-                fleet.SetLeader(*fleet.GetNpcPilots().front());
-                fleet.GetLeaderUnit()->GetObject().SetRotation(LookRotation(goal - start));
-                fleet.SetPositionToLeaderShipPosition();
-                for (const Ref<NpcPilot>& pilot : fleet.GetNpcPilots()) {
-                    pilot->GetCurrentUnit()->GetObject().SetLocalPosition(
-                        fleet.GetPilotFleetFormationSectorPosition(*pilot));
-                    pilot->GetCurrentUnit()->GetObject().SetRotation(fleet.GetObject().GetRotation());
-                }
+                Fleet& fleet =
+                    SetInFormation(Launch(ships, start), Engine().GetFleetFormationById(style), goal - start);
                 const std::vector<Ref<CrashRecorder>> crashes = RecordCrashes(fleet);
                 EnqueueMove(fleet, home, goal);
                 SCOPED_TRACE(Format("{0} and {1} in formation {2}, {3} m aside", ships[0], ships[1], style, aside));
@@ -924,6 +970,33 @@ TEST_F(FleetRoutes, TwoMatesOnOneWayRoundAStationDoNotGrindAlongEachOther) {
                 fleet.DestroyPilotsAndShips();
             }
         }
+    }
+}
+
+// Two heavy mates flying side by side round a station come together as their ways close in. Neither look ahead sees a
+// ship that it begins against, so the one whose nose pointed into the other thrust on into it while it turned along
+// it: the two were held together for seven to ten seconds at a time, pushing each other along. A ship pressed against
+// a hull it touches, its nose into it, gives no thrust until it has turned clear, and the two part within a second or
+// two.
+TEST_F(FleetRoutes, AShipPressedAgainstAMateGivesNoThrustUntilItHasTurnedClear) {
+    Watch(home);
+    AddStation("SectorHQ", home, us);
+    Engine().MoveCamera(home.ToWorldPosition({0, 100, 0}));
+    for (const float aside : {0.f, 20.f, -40.f}) {
+        SCOPED_TRACE(Format("{0} m aside", aside));
+        const Vector3 start{aside, 0, -900}, goal{-aside, 0, 900};
+        Fleet& fleet =
+            SetInFormation(Launch({"OverlordX", "OverlordA"}, start), Engine().GetFleetFormationById(2), goal - start);
+        TouchClock touch(*fleet.GetUnits()[0], *fleet.GetUnits()[1]);
+        EnqueueMove(fleet, home, goal);
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                touch.Sample();
+                return !fleet.HasAnyOrders();
+            },
+            300));
+        EXPECT_LT(touch.GetLongest(), 4) << "seconds held together";
+        fleet.DestroyPilotsAndShips();
     }
 }
 
