@@ -34,12 +34,24 @@ float GetObstacleWeight(const Unit& unit) {
 
 }  // namespace
 
-void NpcPathfindingController::Init() { cells.assign(static_cast<std::size_t>(CellsAcross) * CellsAcross, {}); }
+void NpcPathfindingController::Init() {
+    cells.assign(static_cast<std::size_t>(CellsAcross) * CellsAcross, {});
+    stampedCells.clear();
+    unstampedCellsAreOpen = false;
+}
 
 void NpcPathfindingController::Rebuild() {
+    // The grid reaches as far as ships collide, some nine thousand cells, of which the units near the camera cover a
+    // few hundred: only the cells stamped since the grid was last opened whole are opened again.
     CellInfo open;
     open.IsPassable = true;
-    std::ranges::fill(cells, open);
+    if (unstampedCellsAreOpen) {
+        for (const int index : stampedCells) cells[index] = open;
+    } else {
+        std::ranges::fill(cells, open);
+        unstampedCellsAreOpen = true;
+    }
+    stampedCells.clear();
     const Ref<Sector> sector = EngineKVO::Instance()->GetActiveSector();
     if (!sector) return;
 
@@ -54,6 +66,14 @@ void NpcPathfindingController::Rebuild() {
 }
 
 void NpcPathfindingController::ApplyColliderToGrid(Collider& collider) {
+    // The sphere that finds the colliders reaches past the grid's corners, and a unit out there stamps no cell.
+    const Bounds bounds = collider.GetBounds();
+    const WorldPoint min = GetCellIndicesFromWorldPosition(bounds.GetMin());
+    const WorldPoint max = GetCellIndicesFromWorldPosition(bounds.GetMax());
+    const int firstX = std::max(min.X - 1, 0), lastX = std::min(max.X + 1, CellsAcross - 1);
+    const int firstZ = std::max(min.Z - 1, 0), lastZ = std::min(max.Z + 1, CellsAcross - 1);
+    if (firstX > lastX || firstZ > lastZ) return;
+
     const Ref<Unit> unit = collider.GetComponent<Unit>();
     if (!unit) return;
     const CellInfo body{unit, unit->GetVelocity(), UnitExtensions::GetFleet(*unit), GetObstacleWeight(*unit),
@@ -62,14 +82,15 @@ void NpcPathfindingController::ApplyColliderToGrid(Collider& collider) {
     edge.Cost *= BlockingUnitEdgeCost;
     edge.IsPassable = true;
 
-    const Bounds bounds = collider.GetBounds();
-    const WorldPoint min = GetCellIndicesFromWorldPosition(bounds.GetMin());
-    const WorldPoint max = GetCellIndicesFromWorldPosition(bounds.GetMax());
-    for (int x = std::max(min.X - 1, 0); x <= std::min(max.X + 1, CellsAcross - 1); ++x) {
-        for (int z = std::max(min.Z - 1, 0); z <= std::min(max.Z + 1, CellsAcross - 1); ++z) {
+    for (int x = firstX; x <= lastX; ++x) {
+        for (int z = firstZ; z <= lastZ; ++z) {
             const CellInfo& stamp = x >= min.X && x <= max.X && z >= min.Z && z <= max.Z ? body : edge;
-            CellInfo& cell = cells[GetCellIndex({x, z})];
-            if (cell.IsPassable && (stamp.Cost > cell.Cost || !stamp.IsPassable)) cell = stamp;
+            const int index = GetCellIndex({x, z});
+            CellInfo& cell = cells[index];
+            if (cell.IsPassable && (stamp.Cost > cell.Cost || !stamp.IsPassable)) {
+                cell = stamp;
+                stampedCells.push_back(index);
+            }
         }
     }
 }

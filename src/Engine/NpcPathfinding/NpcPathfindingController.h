@@ -52,6 +52,10 @@ private:
     float GetGridSize() const { return static_cast<float>(CellSize * CellsAcross); }
 
     std::vector<CellInfo> cells;
+    // The cells stamped since the grid was last opened whole, each at least once; every other cell is open, once
+    // a rebuild has opened them all.
+    std::vector<int> stampedCells;
+    bool unstampedCellsAreOpen = false;
     Vector3 gridBottomLeftSectorPosition;
 };
 

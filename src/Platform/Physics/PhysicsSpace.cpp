@@ -54,7 +54,9 @@ void PhysicsSpace::OnCreated() { Collider::RejoinBelow(GetObject()); }
 
 std::vector<Ref<Collider>> PhysicsSpace::OverlapSphere(Vector3 centre, float radius, LayerMask mask, Triggers triggers,
                                                        int maxHits) const {
-    std::vector<ColliderOverlap> overlaps;
+    // Kept from one query to the next, so that a query allocates no more than what it returns: a pilot near the
+    // camera asks every frame what touches its hull.
+    thread_local std::vector<ColliderOverlap> overlaps;
     OverlapSphere(centre, radius, mask, triggers, overlaps, maxHits);
     std::vector<Ref<Collider>> found(overlaps.size());
     for (size_t i = 0; i < overlaps.size(); ++i) found[i] = overlaps[i].GetOwner();

@@ -1198,6 +1198,37 @@ TEST_F(FleetRoutes, TheSearchForAFreeCellEndsInsideAnObstacleOfAnySize) {
     EXPECT_EQ(NpcPathfinder(*grid, {}, {}).FindNearestPassableGridCell(centre), centre);
 }
 
+// Each rebuild opens again what the last one stamped: a ship that has flown on leaves no obstacle where it was, on the
+// grid where it stood or on the grid moved with the camera, while a station that stays is stamped on every one.
+TEST_F(FleetRoutes, ARebuiltGridHoldsUnitsWhereTheyAreNowAndNoLongerWhereTheyWere) {
+    Watch(home);
+    NpcPathfindingController& grid = *Engine().npcPathfindingController;
+    const Unit& platform = AddStation("LaserIII", home, us, {600, 0, 0});
+    Fleet& fleet = Launch({"OverlordX"}, {-600, 0, 0});
+    Unit& ship = *fleet.GetLeaderUnit();
+    const auto blocked = [&](Vector3 at) { return grid.IsCellBlocked(grid.GetCellIndicesFromSectorPosition(at), {}); };
+    const Vector3 first = ship.GetSectorPosition();
+    FastForward(0.1f);  // the units take their places in the physics
+    grid.Rebuild();
+    ASSERT_TRUE(blocked(first));
+    ASSERT_TRUE(blocked(platform.GetSectorPosition()));
+
+    for (const float cameraX : {0.f, 48.f * 3}) {
+        SCOPED_TRACE(Format("the camera {0} m aside", cameraX));
+        Engine().MoveCamera(home.ToWorldPosition({cameraX, 100, 0}));
+        const Vector3 was = ship.GetSectorPosition();
+        const Vector3 now = was + Vector3{0, 0, 700};
+        ship.GetObject().SetLocalPosition(now);
+        FastForward(0.1f);
+        grid.Rebuild();
+        EXPECT_FALSE(blocked(was));
+        EXPECT_TRUE(blocked(now));
+        EXPECT_TRUE(blocked(platform.GetSectorPosition()));
+        EXPECT_FALSE(blocked({-600, 0, -700})) << "open ground far from both";
+    }
+    fleet.DestroyPilotsAndShips();
+}
+
 TEST_F(FleetRoutes, ARouteListsEachGateAndCountsOnlyTheWayFlown) {
     Sector& next = AddSector("Next");
     const Wormhole& gate = Connect(home, next);
