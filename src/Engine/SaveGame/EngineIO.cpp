@@ -32,13 +32,6 @@ namespace {
 
 constexpr const char* TemporaryExtension = ".tmp";
 
-// In one step, so that the path always holds a whole file, the old or the new.
-void ReplaceFile(const std::string& from, const std::string& to) {
-    std::error_code error;
-    std::filesystem::rename(from, to, error);
-    if (error) throw IOError("Cannot move \"" + from + "\" to \"" + to + "\": " + error.message(), error);
-}
-
 // The name needs the scenario; without one, validation refuses the save before the name matters.
 std::string SaveFileName(const EngineKVO& engine) {
     const Ref<WorldBase> world = engine.GetWorld();
@@ -126,7 +119,7 @@ void PendingSave::Write() {
                     BackedUp = true;
                 }
             }
-            ReplaceFile(temporary, Path);
+            Files::Replace(temporary, Path);  // in one step: the path holds a whole file, the old or the new
         } catch (...) {
             // Only what is there is deleted: in a folder that may not be written the unfinished file was never made,
             // and one that may not even be searched cannot tell that it is not there.

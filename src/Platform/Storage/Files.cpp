@@ -5,8 +5,10 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace Files {
@@ -16,6 +18,7 @@ namespace fs = std::filesystem;
 using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 Path dataFolder;
+DiskStepWatch stepWatch;
 
 [[noreturn]] void Fail(std::string_view action, const Path& path, std::error_code error) {
     throw IOError("Cannot " + std::string(action) + " \"" + path.string() + "\": " + error.message(), error);
@@ -59,13 +62,45 @@ void IgnoreFileSizeSignal() {
     (void)ignored;
 }
 
+// Tells the watch, if any, of a step taken, and gives its answer back.
+std::error_code Took(DiskStep step, const Path& path, std::error_code answer) {
+    if (stepWatch) stepWatch(step, path, answer);
+    return answer;
+}
+
 std::error_code WriteThrough(const Path& path, std::string_view bytes) {
     IgnoreFileSizeSignal();
     const OpenFile file(std::fopen(path.c_str(), "wb"), std::fclose);
     const bool written = file &&
                          (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size()) &&
-                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    return written ? std::error_code() : LastError();
+                         std::fflush(file.get()) == 0;
+    if (const std::error_code error = Took(DiskStep::Write, path, written ? std::error_code() : LastError()))
+        return error;
+    return Took(DiskStep::SyncFile, path, fsync(fileno(file.get())) == 0 ? std::error_code() : LastError());
+}
+
+// A rename is on the disk only once the folder that holds the new name is: until then a power cut may bring back the
+// old file, or none. Some systems cannot sync a folder, and a folder may be written without being opened; the file is
+// whole in its place all the same, so that costs nothing but the certainty.
+void SyncFolderOf(const Path& file) {
+    const Path folder = file.has_parent_path() ? file.parent_path() : Path(".");
+    std::error_code answer;
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        answer = LastError();
+    } else {
+        if (fsync(descriptor) != 0) answer = LastError();
+        close(descriptor);
+    }
+    Took(DiskStep::SyncFolder, folder, answer);
+}
+
+// The one way a file is put in place under a new name.
+std::error_code Rename(const Path& from, const Path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (!Took(DiskStep::Rename, to, error)) SyncFolderOf(to);
+    return error;
 }
 
 }  // namespace
@@ -119,7 +154,7 @@ std::string Read(const Path& file) {
 void Write(const Path& file, std::string_view bytes) {
     const Path temporary = Path(file) += TemporarySuffix;
     std::error_code error = WriteThrough(temporary, bytes);
-    if (!error) fs::rename(temporary, file, error);
+    if (!error) error = Rename(temporary, file);
     if (!error) return;
     std::error_code ignored;
     fs::remove(temporary, ignored);
@@ -144,8 +179,7 @@ void Copy(const Path& from, const Path& to) { Write(to, Read(from)); }
 
 void Move(const Path& from, const Path& to) {
     if (Exists(to)) Fail("move a file to", to, std::make_error_code(std::errc::file_exists));
-    std::error_code error;
-    fs::rename(from, to, error);
+    const std::error_code error = Rename(from, to);
     if (error == std::errc::cross_device_link) {
         Copy(from, to);
         Delete(from);
@@ -154,8 +188,15 @@ void Move(const Path& from, const Path& to) {
     }
 }
 
+void Replace(const Path& from, const Path& to) {
+    if (const std::error_code error = Rename(from, to))
+        throw IOError("Cannot move \"" + from.string() + "\" to \"" + to.string() + "\": " + error.message(), error);
+}
+
 void Delete(const Path& file) {
     Checked("delete", file, [&](std::error_code& error) { return fs::remove(file, error); });
 }
+
+DiskStepWatch WatchDiskSteps(DiskStepWatch watch) { return std::exchange(stepWatch, std::move(watch)); }
 
 }  // namespace Files

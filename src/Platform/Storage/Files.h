@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,7 +23,8 @@ private:
 };
 
 // Files and folders outside the shipped content. Operations throw IOError when they fail, and a file is always
-// replaced in one step, so a crash or a full disk leaves the old one whole.
+// replaced in one step, so a crash or a full disk leaves the old one whole. The folder that a file is renamed into is
+// synced after the rename, so that a power cut keeps the new name as well as the new bytes.
 namespace Files {
 
 using Path = std::filesystem::path;
@@ -47,9 +49,19 @@ void Write(const Path& file, std::string_view bytes);
 // The temporary files of writes that a killed process left in a folder (not below it); how many went.
 int DeleteUnfinishedWrites(const Path& folder);
 
-void CreateFolder(const Path& folder);        // with its parents
-void Copy(const Path& from, const Path& to);  // replaces `to`
-void Move(const Path& from, const Path& to);  // fails when `to` exists; works across devices
-void Delete(const Path& file);                // a missing file is no failure
+void CreateFolder(const Path& folder);           // with its parents
+void Copy(const Path& from, const Path& to);     // replaces `to`
+void Move(const Path& from, const Path& to);     // fails when `to` exists; works across devices
+void Replace(const Path& from, const Path& to);  // renames over `to` in one step, on one device
+void Delete(const Path& file);                   // a missing file is no failure
+
+// The steps by which a write or a move reaches the disk, in the order they are taken, each with the path it acts on
+// (a rename's is the new name) and what the system answered. A folder that cannot be synced, as on a system that
+// does not sync folders or one that may be written but not opened, fails nothing: the file is whole in its place.
+enum class DiskStep { Write, SyncFile, Rename, SyncFolder };
+using DiskStepWatch = std::function<void(DiskStep step, const Path& path, std::error_code answer)>;
+// Hands every step from now on to `watch`, on the thread that takes it, and returns the watch before; an empty one
+// ends the watching. Set it while no file is being written.
+DiskStepWatch WatchDiskSteps(DiskStepWatch watch);
 
 }  // namespace Files

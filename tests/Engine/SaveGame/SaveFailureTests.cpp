@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <sys/resource.h>
 
 #include "Engine/Application/GameController.h"
@@ -8,7 +10,9 @@
 #include "Engine/Settings/GameSettings.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Preferences.h"
+#include "Support/DiskStepsWatched.h"
 #include "Support/ExpectedError.h"
+#include "Support/FilePermissionsHeld.h"
 #include "Support/GameTest.h"
 #include "drive/Driver.h"
 
@@ -59,6 +63,64 @@ TEST_F(SaveFailureTest, AnAutosaveOverTheFileSizeLimitFailsAsOnAFullDiskAndTheHu
     EXPECT_EQ(Files::Read(slot), earlier);
     EXPECT_EQ(Files::List(SaveGameUtilities::GetSaveDirectory(), "tmp"), std::vector<Files::Path>{});
     driver.Expect(EngineKVO::AutoSaveFailedMessage);
+}
+
+// A save, and an autosave with the backup of the slot it writes over, each sync the save folder after every rename,
+// so that a power cut once the game has said "saved" keeps the new file under its name: the bytes are synced before
+// the rename, and the folder that holds the new name after it.
+TEST_F(SaveFailureTest, ASaveAndAnAutosaveWithItsBackupSyncTheFolderAfterEachRename) {
+    const std::string folder = "sync folder SaveGames";
+    DiskStepsWatched watched;
+    std::optional<std::string> message;
+    ASSERT_TRUE(EngineIO::Save(Engine(), message));
+    const std::vector<std::string> saves = SaveGameUtilities::GetOrderedSaveGames();
+    ASSERT_EQ(saves.size(), 1u);
+    const std::string save = Files::Path(saves[0]).filename().string();
+    EXPECT_THAT(watched.TakeSteps(), testing::ElementsAre("write " + save + ".tmp.tmp", "sync " + save + ".tmp.tmp",
+                                                          "rename " + save + ".tmp", folder, "rename " + save, folder));
+
+    Preferences::SetInt(GameController::AutoSaveNumKey, 0);
+    ASSERT_TRUE(EngineIO::AutoSave(Engine()));
+    driver.Wait(1);
+    Preferences::SetInt(GameController::AutoSaveNumKey, 0);
+    watched.TakeSteps();
+    std::optional<bool> told;
+    Engine().AutoSaveIfPossible([&](bool saved) { told = saved; });
+    ASSERT_TRUE(driver.WaitUntil([&] { return told.has_value(); }));
+    EXPECT_EQ(told, true);
+    EXPECT_THAT(watched.TakeSteps(),
+                testing::ElementsAre("write AutoSave0.dat.tmp.tmp", "sync AutoSave0.dat.tmp.tmp",
+                                     "rename AutoSave0.dat.tmp", folder, "write backup.bak.tmp", "sync backup.bak.tmp",
+                                     "rename backup.bak", folder, "rename AutoSave0.dat", folder));
+    EXPECT_THAT(watched.TakeFailures(), testing::IsEmpty());
+}
+
+// A save folder that may be written but not read cannot be opened to be synced, as a folder cannot be synced at all on
+// some systems: the save is whole in its place all the same, and is told as saved.
+TEST_F(SaveFailureTest, ASaveIntoAFolderThatCannotBeSyncedIsSaved) {
+    std::optional<std::string> message;
+    ASSERT_TRUE(EngineIO::Save(Engine(), message));
+    const Files::Path folder = SaveGameUtilities::GetSaveDirectory();
+    using std::filesystem::perms;
+    std::filesystem::permissions(folder, perms::owner_write | perms::owner_exec);
+    DiskStepsWatched watched;
+    bool saved = false;
+    {
+        const FilePermissionsHeld held;
+        saved = EngineIO::Save(Engine(), message);
+    }
+    std::filesystem::permissions(folder, perms::owner_all);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(message, std::nullopt);
+    const auto failures = watched.TakeFailures();
+    ASSERT_EQ(failures.size(), 2u);
+    for (const auto& [step, answer] : failures) {
+        EXPECT_EQ(step, "sync folder SaveGames");
+        EXPECT_EQ(answer, std::errc::permission_denied);
+    }
+    const std::vector<std::string> saves = SaveGameUtilities::GetOrderedSaveGames();
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(EngineIO::CheckSaveFile(saves[0]), std::nullopt);
 }
 
 // A slot number outside the ring, as an edited file may hold, starts the ring again instead of running past its end.

@@ -11,6 +11,7 @@
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Text/Format.h"
 #include "Platform/Widgets/Button.h"
+#include "Support/DiskStepsWatched.h"
 #include "Support/SceneTest.h"
 #include "drive/Driver.h"
 
@@ -221,6 +222,23 @@ TEST_F(StorageTest, AFailedWriteOrMoveLeavesTheOldFileWhole) {
     EXPECT_THROW(Files::Read(dataFolder.GetPath() / "missing"), IOError);
     EXPECT_EQ(Files::Read(save), "old");
     EXPECT_THAT(Files::List(dataFolder.GetPath(), "dat"), testing::ElementsAre(other, save));
+}
+
+// The preferences' save and a move put their file in place by a rename and then sync the folder that holds the new
+// name, so that a power cut after them keeps the name as well as the bytes that were synced before it.
+TEST_F(StorageTest, AFileIsSyncedBeforeItsRenameAndItsFolderAfter) {
+    const Files::Path kept = dataFolder.GetPath() / "Kept";
+    Files::CreateFolder(kept);
+    DiskStepsWatched watched;
+    Preferences::SetInt("slot", 1);
+    Preferences::Save();
+    EXPECT_THAT(watched.TakeSteps(),
+                testing::ElementsAre("write preferences.txt.tmp", "sync preferences.txt.tmp", "rename preferences.txt",
+                                     "sync folder " + dataFolder.GetPath().filename().string()));
+
+    Files::Move(dataFolder.GetPath() / "preferences.txt", kept / "moved.txt");
+    EXPECT_THAT(watched.TakeSteps(), testing::ElementsAre("rename moved.txt", "sync folder Kept"));
+    EXPECT_THAT(watched.TakeFailures(), testing::IsEmpty());
 }
 
 TEST_F(StorageTest, ThePlayerPicksAndExportsFilesInTheBrowser) {
