@@ -168,41 +168,45 @@ void ActiveUnit::UpdateAdaptiveCollisionColliders() {
     const bool isSolid = unit->GetCollisionColliderEnabled();
     const bool shouldBeSolid = settings.debugSettings->CollisionEnabled && Time::GetScale() <= 1 &&
                                IsWithinBand(isSolid, performance.DisableCollidersInActiveSectorLowerDistance,
-                                            performance.DisableCollidersInActiveSectorUpperDistance);
-    if (shouldBeSolid == isSolid || (shouldBeSolid && IsInsideStationHull())) return;
-    if (shouldBeSolid) LetShipsInsideHullPassOut();
-    unit->SetCollisionColliderEnabled(shouldBeSolid);
+                                            performance.DisableCollidersInActiveSectorUpperDistance) &&
+                               MayBeSolid(isSolid);
+    if (shouldBeSolid != isSolid) unit->SetCollisionColliderEnabled(shouldBeSolid);
 }
 
-// Far from the camera a ship collides with nothing and flies on through any station in its way, with no thought of
-// going round. Made solid where it stands, inside a hull, it would be thrown out of it at full speed. It stays as it is
-// until it has come out.
-bool ActiveUnit::IsInsideStationHull(const Ref<Unit>& station) const {
-    if (unit->IsStatic() || !unit->GetSector()) return false;
-    for (const Ref<Collider>& collider : unit->GetSector()->GetPhysicsSpace().OverlapSphere(
-             unit->GetObject().GetPosition(), unit->Radius, GameController::Instance()->NonOVerlappingUnitsMask,
-             Triggers::Include)) {
-        // The station's own hull may not be solid yet either: the camera has just come near them both.
-        const Ref<Unit> hull = collider->GetComponentInParent<Unit>();
-        if (hull && hull->GetUnitType() == UnitType::Station && hull->CollisionCollider == collider &&
-            (!station || hull == station))
-            return true;
+// Each unit turns solid by its own distance from the camera, and a ship may then lie in a station's hull: one far off
+// flies through a station as a trigger, with no thought of going round, and one solid near the camera flies through a
+// station a little farther off that is still a trigger, which its steering cannot see. Were both made solid, the hull
+// would throw the ship out at full speed. So where a ship and a station overlap, the ship gives way: it is solid only
+// where the two already were, in a contact, and a station does not turn solid round a solid ship, which turns a
+// trigger at its own next look. Each turns solid at its first look once the ship is out, and a ship standing in a
+// station leaves the station solid for everyone else.
+bool ActiveUnit::MayBeSolid(bool isSolid) const {
+    const Ref<Sector> sector = unit->GetSector();
+    if (!sector) return true;
+    if (unit->GetUnitType() == UnitType::Station) {
+        if (isSolid) return true;
+        const Collider& hull = *unit->CollisionCollider;
+        const Bounds box = hull.GetBounds();
+        for (const Ref<Collider>& collider : sector->GetPhysicsSpace().OverlapSphere(
+                 box.Centre, Length(box.Extents), GameController::Instance()->NonOVerlappingUnitsMask,
+                 Triggers::Ignore)) {
+            const Ref<Unit> ship = collider->GetComponentInParent<Unit>();
+            if (!ship || ship->IsStatic() || ship->CollisionCollider != collider) continue;
+            const Vector3 at = ship->GetObject().GetPosition();
+            if (Length(hull.ClosestPoint(at) - at) <= ship->Radius) return false;
+        }
+        return true;
     }
-    return false;
-}
-
-// The reverse: a ship nearer the camera than a station is solid while the station is still a trigger, and it flies
-// through the station as a ship far off does. Were the hull made solid round it, it would throw the ship out at full
-// speed. Such a ship turns a trigger, and solid again once it is out, as one that comes into range inside a hull.
-void ActiveUnit::LetShipsInsideHullPassOut() const {
-    if (unit->GetUnitType() != UnitType::Station || !unit->GetSector()) return;
-    const Bounds hull = unit->CollisionCollider->GetBounds();
-    for (const Ref<Unit>& ship : std::vector(unit->GetSector()->GetUnitsByType(UnitType::Ship))) {
-        if (!ship || !ship->GetCollisionColliderEnabled() || !ship->GetActiveUnit()) continue;
-        const Vector3 at = ship->GetObject().GetPosition();
-        if (Length(hull.ClosestPoint(at) - at) > ship->Radius) continue;
-        if (ship->GetActiveUnit()->IsInsideStationHull(unit)) ship->SetCollisionColliderEnabled(false);
+    // A sector holds a few dozen stations at most, and a station's own shape answers for itself at less than a query.
+    // A solid ship in a solid station is in a contact, which the physics settles: only a trigger can hold it.
+    if (unit->IsStatic()) return true;
+    const Vector3 at = unit->GetObject().GetPosition();
+    for (const Ref<Unit>& station : sector->GetUnitsByType(UnitType::Station)) {
+        const Ref<Collider> hull = station ? station->CollisionCollider : Ref<Collider>();
+        if (!hull || !hull->IsActiveAndEnabled() || (isSolid && !hull->IsTrigger())) continue;
+        if (Length(hull->ClosestPoint(at) - at) <= unit->Radius) return false;
     }
+    return true;
 }
 
 void ActiveUnit::SetActiveUnitRenderMode(ActiveUnitRenderMode value) {

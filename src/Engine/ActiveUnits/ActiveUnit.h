@@ -97,8 +97,7 @@ private:
     void UpdateInCameraRangeChanged();
     void SetDrawObjectsActive();
     void UpdateAdaptiveCollisionColliders();
-    bool IsInsideStationHull(const Ref<Unit>& station = {}) const;  // any station, or that one
-    void LetShipsInsideHullPassOut() const;
+    bool MayBeSolid(bool isSolid) const;  // near the camera; asked of a ship and a station whose hulls overlap
     void UpdateRenderMode();
     void ApplyRenderMode();
     std::vector<Ref<MeshRenderer>> GetFadeRenderers() const;

@@ -83,40 +83,40 @@ TEST_F(ActiveUnitTest, DrawRangeAndCollidersChangeOnlyBeyondTheirBands) {
     EXPECT_FALSE(other.GetCollisionColliderEnabled());
 }
 
-// Out of the camera's range a ship has flown into a station as if it were not there: it comes into range inside it.
-TEST_F(ActiveUnitTest, AShipComingIntoRangeInsideAStationTurnsSolidOnlyOnceItIsOut) {
-    const Unit& station = AddStation("SectorHQ", *home, strangers, {0, 0, 3000});
-    Unit& other = AddStranger({0, 0, 3000});
-    JumpCameraTo({0, 5000, 3000 - 2600});
-    ASSERT_FALSE(other.GetCollisionColliderEnabled());
-    JumpCameraTo({0, 5000, 3000 - 1900});
-    EXPECT_FALSE(other.GetCollisionColliderEnabled()) << "inside the hull";
-    EXPECT_TRUE(station.GetCollisionColliderEnabled());
-    other.GetObject().SetPosition({0, 0, 3000 - 3 * station.Radius});
-    Engine().OnCameraMoved();
-    EXPECT_TRUE(other.GetCollisionColliderEnabled()) << "clear of it";
-}
+// Far from the camera a ship flies through a station as a trigger, and near it, solid, through a station a little
+// farther off that is still one. However they come to overlap, and whichever looks first as the camera comes, the two
+// are never solid round each other, which would throw the ship out of the hull: the ship gives way, and the station is
+// solid for everyone else.
+TEST_F(ActiveUnitTest, AShipAndAStationThatOverlapAreNeverSolidRoundEachOther) {
+    const struct {
+        const char* Case;
+        float Ship, Station;  // the camera's distance from each before the ship flies in
+    } cases[] = {{"a ship comes into range inside a station that is solid", 5000, 1900},
+                 {"both come into range together", 2600, 2600},
+                 {"a station comes into range round a solid ship", 1900, 2100}};
+    float x = 0;  // each case in a lane of its own, far from the others
+    for (const auto& c : cases) {
+        const Vector3 centre{x += 20000, 0, 3000};
+        const Unit& station = AddStation("SectorHQ", *home, strangers, centre);
+        Unit& other = AddStranger(centre + Vector3{0, 0, c.Ship - c.Station});
+        JumpCameraTo({x, 5000, 3000 - c.Station});
+        ASSERT_EQ(other.GetCollisionColliderEnabled(), c.Ship < 2000) << c.Case;
+        ASSERT_EQ(station.GetCollisionColliderEnabled(), c.Station < 2000) << c.Case;
 
-// Nearer the camera than a station, a ship is solid while the station is still a trigger, and flies through it.
-TEST_F(ActiveUnitTest, AStationComingIntoRangeRoundASolidShipLeavesItATriggerUntilItIsOut) {
-    const Unit& station = AddStation("SectorHQ", *home, strangers, {0, 0, 3000});
-    Unit& other = AddStranger({0, 0, 3000 - 500});
-    JumpCameraTo({0, 5000, 3000 - 2300});
-    ASSERT_TRUE(other.GetCollisionColliderEnabled());
-    ASSERT_FALSE(station.GetCollisionColliderEnabled());
-    other.GetObject().SetPosition({0, 0, 3000 - 0.3f * station.Radius});
-    JumpCameraTo({0, 5000, 3000 - 2100});
-    ASSERT_TRUE(other.GetCollisionColliderEnabled()) << "flown in, solid";
-    ASSERT_FALSE(station.GetCollisionColliderEnabled()) << "still a trigger";
-    JumpCameraTo({0, 5000, 3000 - 1900});
-    EXPECT_TRUE(station.GetCollisionColliderEnabled());
-    EXPECT_FALSE(other.GetCollisionColliderEnabled()) << "inside the hull";
-    const Vector3 inside = other.GetObject().GetPosition();
-    StepFrames(10);
-    EXPECT_LT(Length(other.GetObject().GetPosition() - inside), 1) << "thrown out of the hull";
-    other.GetObject().SetPosition({0, 0, 3000 - 3 * station.Radius});
-    Engine().OnCameraMoved();
-    EXPECT_TRUE(other.GetCollisionColliderEnabled()) << "clear of it";
+        other.GetObject().SetPosition(centre);  // flown in
+        CameraObject().SetPosition({x, 5000, 3000 - 1900});
+        for (const Unit* looks : std::initializer_list<const Unit*>{&station, &other, &station}) {
+            looks->GetActiveUnit()->UpdateVisibility(false);
+            EXPECT_FALSE(other.GetCollisionColliderEnabled() && station.GetCollisionColliderEnabled()) << c.Case;
+            StepFrames(10);
+            EXPECT_LT(Length(other.GetObject().GetPosition() - centre), 1) << "thrown out, " << c.Case;
+        }
+        EXPECT_TRUE(station.GetCollisionColliderEnabled()) << "the station, " << c.Case;
+
+        other.GetObject().SetPosition(centre - Vector3{0, 0, 3 * station.Radius});
+        Engine().OnCameraMoved();
+        EXPECT_TRUE(other.GetCollisionColliderEnabled()) << "clear of it, " << c.Case;
+    }
 }
 
 // Pushed at full throttle into a station a few degrees off square, as a new player who only opens the throttle at the
