@@ -42,6 +42,9 @@ bool LiesOutside(const BoundsTree::Box& box, Vector3 centre, float squaredRadius
     return Dot(near, near) > squaredRadius;
 }
 
+// What orders the hits of a cast: the nearest first, and of two as near, the collider made first.
+auto HitOrder(const RaycastHit& hit) { return std::pair(hit.Distance, hit.collider.GetInstanceId()); }
+
 }  // namespace
 
 Collider* ColliderOverlap::GetOwner() const { return World->ProxyAt(Entry).Owner; }
@@ -97,7 +100,7 @@ void PhysicsSpace::OverlapSphere(Vector3 centre, float radius, LayerMask mask, T
     // In whatever order the trees are walked, what is found is put in order below.
     world.QueryEntries</*ByLevels=*/true>({centre, Vector3(radius)}, mask, visit);
     if (pending >= 0) test(pending);
-    std::ranges::sort(found, {}, &ColliderOverlap::Order);
+    if (found.size() > 1) std::ranges::sort(found, {}, &ColliderOverlap::Order);
     if (std::ssize(found) > maxHits) found.resize(maxHits);
 }
 
@@ -112,28 +115,37 @@ std::optional<RaycastHit> PhysicsSpace::Raycast(const Ray& ray, float maxDistanc
     return SphereCast(ray, 0, maxDistance, mask, triggers);
 }
 
-std::optional<RaycastHit> PhysicsSpace::SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask mask,
-                                                   Triggers triggers) const {
-    const std::vector<RaycastHit> hits = SphereCastAll(ray, radius, maxDistance, mask, triggers);
-    return hits.empty() ? std::nullopt : std::optional(hits.front());
-}
-
-std::vector<RaycastHit> PhysicsSpace::SphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask mask,
-                                                    Triggers triggers) const {
+template <class Found>
+void PhysicsSpace::CastSphere(const Ray& ray, float radius, float maxDistance, LayerMask mask, Triggers triggers,
+                              const Found& found) const {
     constexpr float LongestCast = 1e7f;
     const SceneObject& frame = GetObject();
     const Ray localRay(frame.InverseTransformPoint(ray.Origin), frame.InverseTransformDirection(ray.Direction));
     Bounds swept{localRay.Origin, Vector3(radius)};
     swept.Encapsulate({localRay.GetPoint(std::min(maxDistance, LongestCast)), Vector3(radius)});
 
-    std::vector<RaycastHit> hits;
     world.Query(swept, mask, [&](Collider& collider, const PlacedShape& shape) {
         if (!IsWanted(collider, triggers)) return;
         if (const std::optional<RaycastHit> hit = shape.Sweep(localRay, radius, maxDistance))
-            hits.push_back(
-                {collider, frame.TransformPoint(hit->Point), frame.TransformDirection(hit->Normal), hit->Distance});
+            found(RaycastHit{collider, frame.TransformPoint(hit->Point), frame.TransformDirection(hit->Normal),
+                             hit->Distance});
     });
-    std::ranges::sort(hits, {},
-                      [](const RaycastHit& hit) { return std::pair(hit.Distance, hit.collider.GetInstanceId()); });
+}
+
+std::optional<RaycastHit> PhysicsSpace::SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask mask,
+                                                   Triggers triggers) const {
+    // The first of what SphereCastAll would give, kept as the walk goes, with no list of the others.
+    std::optional<RaycastHit> nearest;
+    CastSphere(ray, radius, maxDistance, mask, triggers, [&](const RaycastHit& hit) {
+        if (!nearest || HitOrder(hit) < HitOrder(*nearest)) nearest = hit;
+    });
+    return nearest;
+}
+
+std::vector<RaycastHit> PhysicsSpace::SphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask mask,
+                                                    Triggers triggers) const {
+    std::vector<RaycastHit> hits;
+    CastSphere(ray, radius, maxDistance, mask, triggers, [&](const RaycastHit& hit) { hits.push_back(hit); });
+    std::ranges::sort(hits, {}, HitOrder);
     return hits;
 }

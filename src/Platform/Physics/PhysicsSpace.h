@@ -54,6 +54,11 @@ protected:
 private:
     friend class PhysicsWorld;
 
+    // Calls found(hit) for each collider that the sphere meets on its way, in no particular order.
+    template <class Found>
+    void CastSphere(const Ray& ray, float radius, float maxDistance, LayerMask mask, Triggers triggers,
+                    const Found& found) const;
+
     // Held within the space, so that a query asks for the world's lines as it comes in, beside the space's own: every
     // query reads both, and following a pointer from the one to the other waited on them in turn wherever the sector
     // had gone cold.

@@ -322,6 +322,19 @@ TEST_F(PhysicsSpaces, CastsFindTheNearestSurfaceAndPassOverWhatTheyStartIn) {
     EXPECT_NEAR(space->SphereCastAll(ahead, 0, 200, All).at(1).Point.z, 85, 0.01f);
     EXPECT_FALSE(space->Raycast(ahead, 40, All));
     EXPECT_FALSE(space->Raycast({{8, 0, 0}, Axis::Forward}, 200, All));
+
+    // Of two met as near, the one made first, whichever side it lies on; a cast gives the first of every cast's hits.
+    const Ref<SceneObject> right = Spawn("{position: [12, 0, 150], SphereCollider: {Radius: 5}}", sector);
+    const Ref<SceneObject> left = Spawn("{position: [-12, 0, 150], SphereCollider: {Radius: 5}}", sector);
+    for (const float x : {0.f, 0.5f, -0.5f}) {
+        SCOPED_TRACE(Format("cast {0} m aside", x));
+        const Ray beyond({x, 0, 100}, Axis::Forward);
+        const std::vector<RaycastHit> all = space->SphereCastAll(beyond, 8, 100, All);
+        ASSERT_EQ(all.size(), 2u);
+        const Ref<SceneObject> nearest = x > 0 ? right : x < 0 ? left : right;
+        EXPECT_EQ(Ref(space->SphereCast(beyond, 8, 100, All).value().collider->GetObject()), nearest);
+        EXPECT_EQ(Ref(all.front().collider->GetObject()), nearest);
+    }
 }
 
 TEST_F(PhysicsSpaces, BodiesPassThroughTriggersAndShareMomentumWhenTheyCollide) {
