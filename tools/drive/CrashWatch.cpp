@@ -24,6 +24,18 @@ namespace {
 // Within this of each other two solid colliders are in contact, as the physics step has it.
 constexpr float ContactMargin = 0.05f;
 
+void DescribeHeld(const std::pair<Ref<Unit>, Ref<Unit>>& pair, double seconds, const char* hullGone) {
+    const Ref<Fleet> fleet = pair.first ? UnitExtensions::GetFleet(*pair.first) : nullptr;
+    const Ref<Fleet> other = pair.second ? UnitExtensions::GetFleet(*pair.second) : nullptr;
+    std::fprintf(stderr, "held at %.2f h: %s against %s for %.1f s, %s in state %s, %s\n",
+                 EngineKVO::Instance() ? EngineKVO::Instance()->ScenarioElapsedTime / 3600 : 0.0,
+                 pair.first ? pair.first->ToString().c_str() : "a ship gone",
+                 pair.second ? pair.second->ToString().c_str() : hullGone, seconds,
+                 fleet ? fleet->GetFriendlyName(true).c_str() : "no fleet",
+                 fleet ? Format("{0}", fleet->GetCurState()).c_str() : "none",
+                 !other ? "the hull of no fleet" : other == fleet ? "a mate" : "of another fleet");
+}
+
 void EndTouch(CrashTally& tally, const std::pair<Ref<Unit>, Ref<Unit>>& pair, CrashTally::Touch& touch) {
     const double seconds = tally.activeSeconds - touch.since;
     touch.since = -1;
@@ -31,17 +43,16 @@ void EndTouch(CrashTally& tally, const std::pair<Ref<Unit>, Ref<Unit>>& pair, Cr
     if (!touch.station) {
         tally.shipSeconds += seconds;
         tally.longestBetweenShips = std::max(tally.longestBetweenShips, seconds);
+        // Mates brush along each other as they form up; a pair held together longer than this is told.
+        constexpr double HeldShipsSeconds = 5;
+        if (seconds > HeldShipsSeconds && tally.toLog > 0) DescribeHeld(pair, seconds, "a ship gone");
         return;
     }
     tally.stationSeconds += seconds;
     tally.longestWithStation = std::max(tally.longestWithStation, seconds);
     if (seconds <= 1) return;
     ++tally.stationOverSecond;
-    if (tally.toLog > 0)
-        std::fprintf(stderr, "held at %.2f h: %s against %s for %.1f s\n",
-                     EngineKVO::Instance() ? EngineKVO::Instance()->ScenarioElapsedTime / 3600 : 0.0,
-                     pair.first ? pair.first->ToString().c_str() : "a ship gone",
-                     pair.second ? pair.second->ToString().c_str() : "a station gone", seconds);
+    if (tally.toLog > 0) DescribeHeld(pair, seconds, "a station gone");
 }
 
 void BeginTouch(CrashTally& tally, const Ref<Unit>& ship, const Ref<Unit>& hull, const Ref<Collider>& collider,
