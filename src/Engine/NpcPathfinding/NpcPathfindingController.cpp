@@ -2,7 +2,7 @@
 
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Fleets/Fleet.h"
+#include "Engine/Npcs/NpcObstacles.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
@@ -24,8 +24,6 @@ DESCRIBE(NpcPathfindingTester) { schema.Fields(FIELD(StartTransform), FIELD(EndT
 namespace {
 
 constexpr float BigShipRadius = 30;
-constexpr float MovingFleetSpeed = 5;
-constexpr float ParallelCourseDot = 0.8f;
 
 // Ships get out of the way by themselves, and the smaller the sooner.
 float GetObstacleWeight(const Unit& unit) {
@@ -100,18 +98,8 @@ float NpcPathfindingController::GetCost(Ref<Unit> unit, Ref<Fleet> fleet, WorldP
     if (!IsCellIndexInGrid(cell)) return 0;
     const CellInfo& info = GetCellInfo(cell);
     if (!info.IsPassable) return 1;
-    if (!info.BlockingUnit || info.BlockingUnit == unit) return 0;
-    if (fleet && info.BlockingFleet == fleet) {
-        if (fleet->GetMoveSpeed() <= MovingFleetSpeed) return info.Cost * 0.05f;
-        // A mate that sits still while its fleet cruises is no easier to pass than any ship that stands.
-        return Length(info.BlockingUnitVelocity) < MovingFleetSpeed ? info.Cost : 0;
-    }
-
-    const Vector3 heading = Normalized(info.BlockingUnitVelocity);
-    if (heading == Vector3()) return info.Cost;
-    const float alignment = Dot(heading, directionOfTravel);
-    if (std::abs(alignment) < ParallelCourseDot) return 0;
-    return alignment > ParallelCourseDot ? info.Cost * 0.1f : info.Cost;
+    return NpcObstacles::GetCellCost(unit, fleet, info.BlockingUnit, info.BlockingFleet, info.BlockingUnitVelocity,
+                                     info.Cost, directionOfTravel);
 }
 
 bool NpcPathfindingController::IsCellIndexInGrid(WorldPoint cell) const { return cell == ClampCellIndices(cell); }

@@ -74,7 +74,7 @@ void NpcPilot::UpdateThrottle(float desiredThrottle) {
     const float throttle = Clamp01(desiredThrottle);
     // The ramp is for the eye. A pilot pressed against a hull cuts its thrust at once: ramped down, the engine pushed
     // the ship on into the hull for up to two seconds, and only where the player could see it, grinding along it.
-    const bool cutsAtOnce = isPressedToHull && throttle < drive->GetEngineThrottle();
+    const bool cutsAtOnce = cutsThrottleAtOnce && throttle < drive->GetEngineThrottle();
     const float maxChange = currentUnit->IsNearCamera(ThrottleRampCameraDistance) && !cutsAtOnce
                                 ? MoveThrottleRate * Time::Delta()
                                 : MaxFloat;

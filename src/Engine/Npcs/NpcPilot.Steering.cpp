@@ -9,6 +9,7 @@
 #include "Engine/NpcPathfinding/NpcPathfinder.h"
 #include "Engine/NpcPathfinding/NpcPathfindingController.h"
 #include "Engine/Npcs/AICombatNavigator.h"
+#include "Engine/Npcs/NpcObstacles.h"
 #include "Engine/Npcs/NpcPilotBehaviourSettings.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorObject.h"
@@ -34,8 +35,6 @@ constexpr float ForwardProbeLength = 80;
 constexpr float DetourArrivalSlack = 1.2f;
 constexpr float MaxDetourAge = 8;  // seconds
 constexpr float LookAheadSeconds = 2;
-constexpr float SameCourseDot = 0.8f;
-constexpr float MinCruisingFleetSpeed = 5;
 constexpr float FinalApproachDistance = 2000;  // off screen, a ship this close burns only as long as it needs
 constexpr float HullContactMargin = 1;         // a hull this near the ship's own counts as touching it
 constexpr float HullClearingSine = 0.2588190f;  // a ship slides clear of a hull it touches 15 degrees away from it
@@ -48,6 +47,52 @@ std::optional<RaycastHit> SweepHull(const Unit& ship, Vector3 direction, float d
     const Ray ray{ship.GetObject().GetPosition(), direction};
     return ship.GetSector()->GetPhysicsSpace().SphereCast(ray, ship.GetComponents()->GetWidth() / 2, distance, mask,
                                                           Triggers::Ignore);
+}
+
+bool PressesInto(const std::vector<Vector3>& intoHulls, Vector3 course) {
+    return std::ranges::any_of(intoHulls, [&](Vector3 hull) { return Dot(WithY(course, 0), WithY(hull, 0)) > 0; });
+}
+
+// A ship against a hull whose way leads into it or along it heads along the hull toward its way, turned a little
+// away from it, and so slides clear. Heading for the way itself, a ship whose way ran across the hull had its nose in
+// the hull and no thrust for as long as it faced that way, which it already did: it never turned, and sat there.
+Vector3 AlongHull(Vector3 navpointVector, Vector3 intoHull, Vector3 forward) {
+    intoHull = Normalized(WithY(intoHull, 0));
+    const Vector3 course = Normalized(WithY(navpointVector, 0));
+    if (intoHull == Vector3()) return navpointVector;
+    if (Dot(course, intoHull) <= -HullClearingSine) return navpointVector;
+    Vector3 along = course - intoHull * Dot(course, intoHull);
+    // The way lies straight through the hull, or nearly: go round on the side the nose is. Going round on the side of
+    // the way, a ship whose nose lay on the other side swung it back through the hull, with no thrust for as long as
+    // that took, eight seconds and more for a hauler.
+    forward = WithY(forward, 0);
+    const bool noseSide = Dot(course, intoHull) > HullHeadOnCosine;
+    if (Length(along) < 1e-3f || noseSide) {
+        along = forward - intoHull * Dot(forward, intoHull);
+        if (Length(along) < 1e-3f) along = Cross(Axis::Up, intoHull);
+    }
+    const Vector3 clear = Normalized(along) * HullClearingCosine - intoHull * HullClearingSine;
+    return clear * Length(navpointVector);
+}
+
+// A ship between two hulls, as between a leader and the station it passes or two mates at rest, that headed along
+// the nearest turned its nose into the other: it had no thrust, or thrust on into that one, and as the two took turns
+// at being the nearer it swung from one to the other and stood there for minutes. It heads along the nearest only
+// where that leads clear of every hull it touches; else along the hulls together, and where that too leads into one
+// of them, straight away from them all. Between two hulls on either side it heads along the gap between them.
+Vector3 ClearOfHulls(Vector3 navpointVector, const std::vector<Vector3>& intoHulls, Vector3 forward) {
+    const Vector3 alongNearest = AlongHull(navpointVector, intoHulls.front(), forward);
+    if (intoHulls.size() == 1 || !PressesInto(intoHulls, alongNearest)) return alongNearest;
+    Vector3 together;
+    for (const Vector3& hull : intoHulls) together += Normalized(WithY(hull, 0));
+    if (Length(together) < 0.1f) {
+        const Vector3 nearest = Normalized(WithY(intoHulls.front(), 0));
+        const Vector3 gap = WithY(navpointVector, 0) - nearest * Dot(WithY(navpointVector, 0), nearest);
+        return Length(gap) < 1e-3f ? alongNearest : Normalized(gap) * Length(navpointVector);
+    }
+    const Vector3 alongAll = AlongHull(navpointVector, together, forward);
+    if (!PressesInto(intoHulls, alongAll)) return alongAll;
+    return -Normalized(together) * Length(navpointVector);
 }
 
 }  // namespace
@@ -69,7 +114,7 @@ void NpcPilot::UpdateWhenInActiveSector() {
     if (!IsFlying() || IsDocked() || !currentUnit->IsActiveInEngine()) return;
 
     float throttle = 0;
-    isPressedToHull = false;
+    cutsThrottleAtOnce = false;
     if (targetNavpointType != NpcPilotNavpointType::None)
         throttle = MoveToNavpointInActiveSector();
     else
@@ -115,23 +160,22 @@ float NpcPilot::MoveToNavpointInActiveSector() {
 
     const Ref<Unit> navpointUnit = isFleetNavpoint ? fleet->GetCurrentNavpointTargetUnit() : nullptr;
     // A ship docks by touching its target, so that hull is no obstacle to it; any other, as a station it protects, is.
-    const bool docking = navpointUnit && fleet->GetPath().front().TargetType == WorldNavpointTargetType::Dock;
-    const std::vector<Vector3> hulls = GetTouchedHullDirections(docking ? navpointUnit : nullptr);
     // Nor is a station it flies to, but does not dock at, one its look ahead and the check of its way may pass over:
     // the place beside it lies on a side drawn at random, and the fleet point goes there straight through it.
-    const Ref<Unit> passable = docking || (navpointUnit && !navpointUnit->IsStatic()) ? navpointUnit : nullptr;
+    const bool docking = navpointUnit && fleet->GetPath().front().TargetType == WorldNavpointTargetType::Dock;
+    obstacles = NpcObstacles(currentUnit, fleet, navpointUnit, docking, IsOffensive() ? combatTarget : nullptr);
+    const std::vector<Vector3> hulls = GetTouchedHullDirections();
     const Vector3 forward = currentUnit->GetObject().GetForward();
-    const bool pressedToHull = std::ranges::any_of(hulls, [&](Vector3 hull) { return Dot(forward, hull) > 0; });
+    const bool pressed = std::ranges::any_of(hulls, [&](Vector3 hull) { return Dot(forward, hull) > 0; });
     bool obstacleAhead = false;
     bool isOnDetour = false;
     if (CanPathfind(lastNavPointDistance)) {
         if (navpointUnit && IsTouchingDock(*navpointUnit)) return arrive();
-        obstacleAhead = pressedToHull || IsStaticObstacleAhead(passable);
-        if (RequiresNewPathfind() && !UpdateDetour(passable, toNavpoint, obstacleAhead)) return arrive();
+        obstacleAhead = pressed || IsStaticObstacleAhead();
+        if (RequiresNewPathfind() && !UpdateDetour(toNavpoint, obstacleAhead)) return arrive();
         isOnDetour = !pathfindResult.empty();
     }
     isNavpointFromPathfind = isOnDetour;
-    isPressedToHull = pressedToHull;
     if (isOnDetour) {
         navpoint = {pathfindResult.front(), true};
         ResetNavpointArrivalDefaults(navpoint);
@@ -140,18 +184,13 @@ float NpcPilot::MoveToNavpointInActiveSector() {
         lastNavPointDistance = Length(toNavpoint);
     }
 
-    if (lastNavPointDistance > navpoint.ArrivalThreshold) {
-        if (!hulls.empty()) toNavpoint = SteerClearOfHulls(toNavpoint, hulls);
-        const std::optional<Vector3> hullOnCourse =
-            hulls.empty() && CanPathfind(lastNavPointDistance) ? GetStaticHullOnCourse(passable) : std::nullopt;
-        if (hulls.empty() && !hullOnCourse)
-            SetDesiredBearingFromTargetSectorPosition(navpoint.SectorPosition);
-        else
-            SetDesiredBearingFromTargetSectorPosition(
-                GetSectorPosition() + (hullOnCourse ? SteerAlongHull(toNavpoint, *hullOnCourse) : toNavpoint));
-        // Turning clear of a hull on its course, the ship keeps the thrust its way gives it: thrust along a nose that
-        // is already clear of the hull is what carries it off, and cut while the nose came round, the ship coasted in.
-        return pressedToHull || (obstacleAhead && !isOnDetour) ? 0 : GetDesiredThrottle(navpoint, toNavpoint);
+    const bool steers = lastNavPointDistance > navpoint.ArrivalThreshold;
+    const HullAnswer answer = AnswerHulls(toNavpoint, hulls, pressed, obstacleAhead && !isOnDetour, steers);
+    cutsThrottleAtOnce = answer.cutAtOnce;
+    if (steers) {
+        SetDesiredBearingFromTargetSectorPosition(answer.heading ? GetSectorPosition() + *answer.heading
+                                                                 : navpoint.SectorPosition);
+        return answer.thrust ? GetDesiredThrottle(navpoint, answer.throttleWay) : 0;
     }
     if (isOnDetour) pathfindResult.erase(pathfindResult.begin());
     return isOnDetour && !pathfindResult.empty() ? 0 : arrive();
@@ -192,37 +231,37 @@ bool NpcPilot::IsTouchingDock(const Unit& navpointUnit) const {
 // course lies beside its nose: toward a hull that neither the probe along the nose nor the sweep along the straight way
 // to the navpoint meets, and it flew on into the hull at the speed it had. This sweeps the course as the probe sweeps
 // the nose, and gives the way into a station or other fixed body that lies on it.
-std::optional<Vector3> NpcPilot::GetStaticHullOnCourse(Ref<Unit> navpointUnit) const {
+std::optional<Vector3> NpcPilot::GetStaticHullOnCourse() const {
     const Vector3 velocity = currentUnit->GetVelocity();
-    if (Length(velocity) < MinCruisingFleetSpeed ||
+    if (Length(velocity) < NpcObstacles::CruisingSpeed ||
         Dot(Normalized(velocity), currentUnit->GetObject().GetForward()) > CourseAlongNoseCosine)
         return std::nullopt;
     const auto hit = SweepHull(*currentUnit, Normalized(velocity), std::min(lastNavPointDistance, ForwardProbeLength),
                                GameController::Instance()->StaticNonOverlappingMask);
     const Ref<Unit> obstacle = hit ? hit->collider->GetComponent<Unit>() : nullptr;
-    if (!obstacle || !obstacle->IsStatic() || obstacle == currentUnit || obstacle == navpointUnit) return std::nullopt;
+    if (!obstacle || !obstacles.IsFixedHull(*obstacle)) return std::nullopt;
     return -hit->Normal;
 }
 
-bool NpcPilot::IsStaticObstacleAhead(Ref<Unit> navpointUnit) const {
+bool NpcPilot::IsStaticObstacleAhead() const {
     const auto hit = SweepHull(*currentUnit, currentUnit->GetObject().GetForward(),
                                std::min(lastNavPointDistance, ForwardProbeLength),
                                GameController::Instance()->StaticNonOverlappingMask);
     const Ref<Unit> obstacle = hit ? hit->collider->GetComponent<Unit>() : nullptr;
-    return obstacle && obstacle->IsStatic() && obstacle != currentUnit && obstacle != navpointUnit;
+    return obstacle && obstacles.IsFixedHull(*obstacle);
 }
 
 // A sweep passes over a collider that its sphere touches where it starts, so neither probe sees a station that the
 // ship is pressed against: the ship would thrust on along the hull, or into it, grinding against it all the way. A
 // ship whose nose points into a static hull it touches takes that for an obstacle ahead, and gives no thrust, on a way
-// round or not, until it has turned its nose clear (see SteerAlongHull). So does one against a ship that stands: two
+// round or not, until it has turned its nose clear (see AnswerHulls). So does one against a ship that stands: two
 // ships that met nose to nose, each with its way through the other, pushed each other to a standstill and stayed
 // there. So does one against any other ship at any speed: mates that go round a station by one way, one beside or
 // behind the other, and an escort flying to its slot beside the ship it guards, or a patrol passing a trader, neither
 // look ahead seeing the other, held together and ground along each other all the way. A pilot in an attack flies its
 // runs at the ship it attacks, which is no hull to it while it moves. This gives the way into each such hull, the
 // nearest first.
-std::vector<Vector3> NpcPilot::GetTouchedHullDirections(Ref<Unit> navpointUnit) const {
+std::vector<Vector3> NpcPilot::GetTouchedHullDirections() const {
     if (!currentUnit->CollisionCollider || currentUnit->CollisionCollider->IsTrigger()) return {};
     const Vector3 position = currentUnit->GetObject().GetPosition();
     std::vector<std::pair<float, Vector3>> touched;
@@ -230,11 +269,7 @@ std::vector<Vector3> NpcPilot::GetTouchedHullDirections(Ref<Unit> navpointUnit) 
              position, currentUnit->Radius + HullContactMargin, GameController::Instance()->NonOVerlappingUnitsMask,
              Triggers::Ignore)) {
         const Ref<Unit> hull = collider->GetComponent<Unit>();
-        if (!hull || hull == currentUnit || hull == navpointUnit) continue;
-        const bool ship = hull->GetUnitType() == UnitType::Ship;
-        const bool standingShip = ship && hull->GetSpeed() < MinCruisingFleetSpeed;
-        const bool attacked = hull == combatTarget && IsOffensive();
-        if (!hull->IsStatic() && !standingShip && (!ship || attacked)) continue;
+        if (!hull || !obstacles.IsTouchedHull(*hull)) continue;
         Vector3 inward = collider->ClosestPoint(position) - position;
         if (Length(inward) < 1e-3f) inward = hull->GetObject().GetPosition() - position;  // the ship's centre is inside
         touched.emplace_back(Length(inward), Normalized(inward));
@@ -245,76 +280,40 @@ std::vector<Vector3> NpcPilot::GetTouchedHullDirections(Ref<Unit> navpointUnit) 
     return directions;
 }
 
-// A ship against a hull whose way leads into it or along it heads along the hull toward its way, turned a little
-// away from it, and so slides clear. Heading for the way itself, a ship whose way ran across the hull had its nose in
-// the hull and no thrust for as long as it faced that way, which it already did: it never turned, and sat there.
-Vector3 NpcPilot::SteerAlongHull(Vector3 navpointVector, Vector3 intoHull) const {
-    intoHull = Normalized(WithY(intoHull, 0));
-    const Vector3 course = Normalized(WithY(navpointVector, 0));
-    if (intoHull == Vector3()) return navpointVector;
-    if (Dot(course, intoHull) <= -HullClearingSine) return navpointVector;
-    Vector3 along = course - intoHull * Dot(course, intoHull);
-    // The way lies straight through the hull, or nearly: go round on the side the nose is. Going round on the side of
-    // the way, a ship whose nose lay on the other side swung it back through the hull, with no thrust for as long as
-    // that took, eight seconds and more for a hauler.
-    const Vector3 forward = WithY(currentUnit->GetObject().GetForward(), 0);
-    const bool noseSide = Dot(course, intoHull) > HullHeadOnCosine;
-    if (Length(along) < 1e-3f || noseSide) {
-        along = forward - intoHull * Dot(forward, intoHull);
-        if (Length(along) < 1e-3f) along = Cross(Axis::Up, intoHull);
+// The pilot's one answer to the hulls its ship touches or has ahead. Pressed against one, it gives no thrust, on a way
+// round or not, until it has turned its nose clear, and cuts the thrust at once where in view it would ramp down; with
+// a station ahead and no way round it gives none either. Touching hulls, it heads along them and clear (AlongHull,
+// ClearOfHulls), and judges its thrust against that heading. Touching none, a ship whose course, its velocity, lies
+// beside its nose and meets a fixed hull heads along that hull in the same way, and keeps the thrust its way gives
+// it: thrust along a nose that is already clear of the hull is what carries it off, and cut while the nose came
+// round, the ship coasted in.
+NpcPilot::HullAnswer NpcPilot::AnswerHulls(Vector3 navpointVector, const std::vector<Vector3>& hulls, bool pressed,
+                                           bool blockedAhead, bool steers) const {
+    HullAnswer answer{std::nullopt, navpointVector, !pressed && !blockedAhead, pressed};
+    if (!steers) return answer;
+    const Vector3 forward = currentUnit->GetObject().GetForward();
+    if (!hulls.empty()) {
+        answer.heading = answer.throttleWay = ClearOfHulls(navpointVector, hulls, forward);
+    } else if (CanPathfind(lastNavPointDistance)) {
+        if (const std::optional<Vector3> hullOnCourse = GetStaticHullOnCourse())
+            answer.heading = AlongHull(navpointVector, *hullOnCourse, forward);
     }
-    const Vector3 clear = Normalized(along) * HullClearingCosine - intoHull * HullClearingSine;
-    return clear * Length(navpointVector);
+    return answer;
 }
 
-// A ship between two hulls, as between a leader and the station it passes or two mates at rest, that headed along
-// the nearest turned its nose into the other: it had no thrust, or thrust on into that one, and as the two took turns
-// at being the nearer it swung from one to the other and stood there for minutes. It heads along the nearest only
-// where that leads clear of every hull it touches; else along the hulls together, and where that too leads into one
-// of them, straight away from them all. Between two hulls on either side it heads along the gap between them.
-Vector3 NpcPilot::SteerClearOfHulls(Vector3 navpointVector, const std::vector<Vector3>& intoHulls) const {
-    const auto pressesIntoAHull = [&](Vector3 course) {
-        return std::ranges::any_of(intoHulls, [&](Vector3 hull) { return Dot(WithY(course, 0), WithY(hull, 0)) > 0; });
-    };
-    const Vector3 alongNearest = SteerAlongHull(navpointVector, intoHulls.front());
-    if (intoHulls.size() == 1 || !pressesIntoAHull(alongNearest)) return alongNearest;
-    Vector3 together;
-    for (const Vector3& hull : intoHulls) together += Normalized(WithY(hull, 0));
-    if (Length(together) < 0.1f) {
-        const Vector3 nearest = Normalized(WithY(intoHulls.front(), 0));
-        const Vector3 gap = WithY(navpointVector, 0) - nearest * Dot(WithY(navpointVector, 0), nearest);
-        return Length(gap) < 1e-3f ? alongNearest : Normalized(gap) * Length(navpointVector);
-    }
-    const Vector3 alongAll = SteerAlongHull(navpointVector, together);
-    if (!pressesIntoAHull(alongAll)) return alongAll;
-    return -Normalized(together) * Length(navpointVector);
-}
-
-bool NpcPilot::PathToNavpointIsBlocked(Ref<Unit> navpointUnit, Vector3 navpointVector, float& collisionDistance) const {
+bool NpcPilot::PathToNavpointIsBlocked(Vector3 navpointVector, float& collisionDistance) const {
     const Vector3 course = Normalized(navpointVector);
     const auto hit =
         SweepHull(*currentUnit, course, lastNavPointDistance, GameController::Instance()->NonOVerlappingUnitsMask);
     if (!hit) return false;
     collisionDistance = hit->Distance;
-
     const Ref<Unit> other = hit->collider->GetComponent<Unit>();
-    if (!other || other == navpointUnit || (other == combatTarget && IsOffensive())) return false;
-    if (other->IsStatic()) return true;
-    // A cruising fleet's ships fly along together and are no obstacle to each other; one that sits still, turning
-    // in place or just undocked, is in its mates' way like any ship that stands.
-    if (UnitIsInFleet(*other) && fleet->GetMoveSpeed() >= MinCruisingFleetSpeed)
-        return other->GetSpeed() < MinCruisingFleetSpeed;
-
-    const Vector3 otherCourse = Normalized(other->GetVelocity());
-    if (otherCourse == Vector3()) return true;
-    const float alignment = Dot(course, otherCourse);
-    if (alignment > SameCourseDot) return collisionDistance <= LookAheadSeconds * currentUnit->GetSpeed();
-    return std::abs(alignment) >= SameCourseDot;
+    return other && obstacles.BlocksWay(*other, course, collisionDistance, currentUnit->GetSpeed());
 }
 
-bool NpcPilot::UpdateDetour(Ref<Unit> navpointUnit, Vector3 navpointVector, bool obstacleAhead) {
+bool NpcPilot::UpdateDetour(Vector3 navpointVector, bool obstacleAhead) {
     float collisionDistance = 0;
-    if (!obstacleAhead && !PathToNavpointIsBlocked(navpointUnit, navpointVector, collisionDistance)) {
+    if (!obstacleAhead && !PathToNavpointIsBlocked(navpointVector, collisionDistance)) {
         ClearPathfindingData();
         return true;
     }

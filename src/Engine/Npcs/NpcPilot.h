@@ -5,6 +5,7 @@
 
 #include "Engine/Fleets/CargoOwnership.h"
 #include "Engine/Npcs/NpcCargoCollector.h"
+#include "Engine/Npcs/NpcObstacles.h"
 #include "Engine/Npcs/NpcPilotNavpoint.h"
 #include "Engine/Npcs/NpcPilotTargetter.h"
 #include "Engine/Npcs/RotationYawCache.h"
@@ -75,7 +76,7 @@ private:
     // every look reads it, and the settings lie an entry and a line of memory apart.
     float skill = 0;
     bool skillKept = false;
-    bool isPressedToHull = false;  // this frame: the ship's nose points into a hull that it touches
+    bool cutsThrottleAtOnce = false;  // this frame, by the answer to the hulls about the ship
     NpcPilotTargetter targetter;  // its search flag first; set up by Init
 
     alignas(64) std::optional<NpcCargoCollector> cargoCollector;  // in a line of its own, read only when due
@@ -269,13 +270,22 @@ private:
     bool CanPathfind(float targetDistance) const;
     bool RequiresNewPathfind() const;
     bool IsTouchingDock(const Unit& navpointUnit) const;
-    bool IsStaticObstacleAhead(Ref<Unit> navpointUnit) const;
-    std::optional<Vector3> GetStaticHullOnCourse(Ref<Unit> navpointUnit) const;  // the way into it, or none
-    std::vector<Vector3> GetTouchedHullDirections(Ref<Unit> navpointUnit) const;
-    Vector3 SteerAlongHull(Vector3 navpointVector, Vector3 intoHull) const;
-    Vector3 SteerClearOfHulls(Vector3 navpointVector, const std::vector<Vector3>& intoHulls) const;
-    bool PathToNavpointIsBlocked(Ref<Unit> navpointUnit, Vector3 navpointVector, float& collisionDistance) const;
-    bool UpdateDetour(Ref<Unit> navpointUnit, Vector3 navpointVector, bool obstacleAhead);  // false: there is no way
+    bool IsStaticObstacleAhead() const;
+    std::optional<Vector3> GetStaticHullOnCourse() const;  // the way into it, or none
+    std::vector<Vector3> GetTouchedHullDirections() const;
+    // The pilot's one answer to the hulls its ship touches or has ahead this frame.
+    struct HullAnswer {
+        std::optional<Vector3> heading;  // from the ship, where it heads in place of its navpoint
+        Vector3 throttleWay;             // what the arrival law judges its thrust against
+        bool thrust = true;
+        bool cutAtOnce = false;  // the thrust goes at once, where in view it would ramp down
+    };
+    // `hulls`: the way into each hull the ship touches, the nearest first; `pressed`: its nose points into one;
+    // `blockedAhead`: a hull lies ahead and no way round is flown; `steers`: it is short of its navpoint.
+    HullAnswer AnswerHulls(Vector3 navpointVector, const std::vector<Vector3>& hulls, bool pressed, bool blockedAhead,
+                           bool steers) const;
+    bool PathToNavpointIsBlocked(Vector3 navpointVector, float& collisionDistance) const;
+    bool UpdateDetour(Vector3 navpointVector, bool obstacleAhead);  // false: there is no way
     void ClearPathfindingData();
 
     float GetPreferredThrottle() const;
@@ -349,6 +359,7 @@ private:
     void UpdateMiningWhenInactive(Unit& mineTarget, ActiveMineOrder& mineOrder);
 
     Ref<EngineKVO> engine;
+    NpcObstacles obstacles;  // what this frame's looks in the active sector pass over
 
     float lastCombatNavpointDistanceCheck = 0;
     bool movingToFormation = false;
