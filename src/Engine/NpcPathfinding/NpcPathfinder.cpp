@@ -50,32 +50,50 @@ WorldPoint NpcPathfinder::MoveOffObstacle(WorldPoint cell, Vector3 directionOfTr
                : cell;
 }
 
-// The walk takes the cells ring by ring round the start. Of a ring's cheap cells the first in the walk's order would
-// lie to the same side of an obstacle whatever side it is approached from, so the ring is read to its end.
+// The walk takes the cells ring by ring round the start, each ring in the order in which a walk from cell to cell over
+// the eight steps first comes to its cells. Of a ring's cheap cells the first in that order would lie to the same side
+// of an obstacle whatever side it is approached from, so the ring is read to its end; the next ring is queued only
+// when this one has none.
 WorldPoint NpcPathfinder::FindNearestPassableGridCell(WorldPoint start, std::optional<Vector3> nearestTo) const {
-    std::vector<bool> wasQueued(static_cast<std::size_t>(grid.CellsAcross) * grid.CellsAcross);
-    std::vector<WorldPoint> queue{start};
-    wasQueued[grid.GetCellIndex(start)] = true;
-    const auto ring = [&](WorldPoint cell) { return std::max(std::abs(cell.X - start.X), std::abs(cell.Z - start.Z)); };
-    const auto distance = [&](WorldPoint cell) {
-        return Length(WithY(grid.GetCellCenterSectorPosition(cell) - *nearestTo, 0));
-    };
-    std::optional<WorldPoint> found;
-    for (std::size_t next = 0; next < queue.size(); ++next) {
-        const WorldPoint cell = queue[next];
-        if (found && ring(cell) > ring(*found)) break;
-        if (grid.GetCost(unit, fleet, cell, Axis::Forward) < BlockedTargetCostThreshold) {
-            if (!nearestTo) return cell;
-            if (!found || distance(cell) < distance(*found)) found = cell;
-        }
-        for (const WorldPoint move : GridSearch::Moves) {
-            const WorldPoint neighbour = cell + move;
-            if (!grid.IsCellIndexInGrid(neighbour) || wasQueued[grid.GetCellIndex(neighbour)]) continue;
-            wasQueued[grid.GetCellIndex(neighbour)] = true;
-            queue.push_back(neighbour);
-        }
+    NpcPathfindingController::FreeCellWalk& walk = grid.GetFreeCellWalk();
+    const std::size_t cellCount = static_cast<std::size_t>(grid.CellsAcross) * grid.CellsAcross;
+    if (walk.queuedBy.size() != cellCount || ++walk.walk == 0) {
+        walk.queuedBy.assign(cellCount, 0);
+        walk.walk = 1;
     }
-    return found.value_or(start);
+    const auto queue = [&](WorldPoint cell, std::vector<WorldPoint>& ring) {
+        walk.queuedBy[grid.GetCellIndex(cell)] = walk.walk;
+        ring.push_back(cell);
+    };
+    const auto squaredDistance = [&](WorldPoint cell) {
+        return LengthSquared(WithY(grid.GetCellCenterSectorPosition(cell) - *nearestTo, 0));
+    };
+    walk.ring.clear();
+    queue(start, walk.ring);
+    while (!walk.ring.empty()) {
+        std::optional<WorldPoint> found;
+        float foundDistance = 0;
+        for (const WorldPoint cell : walk.ring) {
+            if (grid.GetCost(unit, fleet, cell, Axis::Forward) >= BlockedTargetCostThreshold) continue;
+            if (!nearestTo) return cell;
+            const float distance = squaredDistance(cell);
+            if (!found || distance < foundDistance) {
+                found = cell;
+                foundDistance = distance;
+            }
+        }
+        if (found) return *found;
+        walk.nextRing.clear();
+        for (const WorldPoint cell : walk.ring) {
+            for (const WorldPoint move : GridSearch::Moves) {
+                const WorldPoint neighbour = cell + move;
+                if (grid.IsCellIndexInGrid(neighbour) && walk.queuedBy[grid.GetCellIndex(neighbour)] != walk.walk)
+                    queue(neighbour, walk.nextRing);
+            }
+        }
+        std::swap(walk.ring, walk.nextRing);
+    }
+    return start;
 }
 
 Vector3 NpcPathfinder::GetNearestReachableSectorPosition(Vector3 position) const {

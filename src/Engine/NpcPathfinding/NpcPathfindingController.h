@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Engine/Pathfinding/GridSearch.h"
 #include "Platform/Scene/Component.h"
 
@@ -48,6 +50,16 @@ public:
     bool IsCellPassable(WorldPoint cell) const;
     bool IsCellBlocked(WorldPoint cell, Ref<Unit> ourUnit) const;
 
+    // The scratch of the pathfinder's walk to the nearest free cell, kept here so that a walk allocates nothing: the
+    // cells of the ring it reads and of the next, and on each cell the number of the last walk that queued it.
+    struct FreeCellWalk {
+        std::vector<std::uint32_t> queuedBy;
+        std::uint32_t walk = 0;
+        std::vector<WorldPoint> ring;
+        std::vector<WorldPoint> nextRing;
+    };
+    FreeCellWalk& GetFreeCellWalk() const { return freeCellWalk; }
+
 private:
     float GetGridSize() const { return static_cast<float>(CellSize * CellsAcross); }
 
@@ -57,6 +69,7 @@ private:
     std::vector<int> stampedCells;
     bool unstampedCellsAreOpen = false;
     Vector3 gridBottomLeftSectorPosition;
+    mutable FreeCellWalk freeCellWalk;
 };
 
 // Rebuilds the engine's obstacle grid at an interval.
