@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float SameWaySeconds = 2;       // a ship flying our way blocks it only this near, at our speed
+constexpr float SameWaySeconds = 2;         // a ship flying our way blocks it only this near, at our speed
 constexpr float CreepingMateShare = 0.05f;  // of a cell's cost, for a mate of a fleet that does not cruise
 constexpr float SameWayShare = 0.1f;        // of a cell's cost, for a ship flying our way
 
@@ -48,8 +48,11 @@ float NpcObstacles::GetCellCost(Ref<Unit> unit, Ref<Fleet> fleet, Ref<Unit> bloc
 }
 
 NpcObstacles::NpcObstacles(Ref<Unit> self, Ref<Fleet> fleet, Ref<Unit> flownTo, bool docking, Ref<Unit> attacked)
-    : self(self), fleet(fleet), dock(docking ? flownTo : nullptr),
-      flownTo(flownTo && (docking || !flownTo->IsStatic()) ? flownTo : nullptr), attacked(attacked) {}
+    : self(self),
+      fleet(fleet),
+      dock(docking ? flownTo : nullptr),
+      flownTo(flownTo && (docking || !flownTo->IsStatic()) ? flownTo : nullptr),
+      attacked(attacked) {}
 
 bool NpcObstacles::IsFixedHull(const Unit& other) const { return other.IsStatic() && other != self && other != dock; }
 

@@ -35,8 +35,8 @@ constexpr float ForwardProbeLength = 80;
 constexpr float DetourArrivalSlack = 1.2f;
 constexpr float MaxDetourAge = 8;  // seconds
 constexpr float LookAheadSeconds = 2;
-constexpr float FinalApproachDistance = 2000;  // off screen, a ship this close burns only as long as it needs
-constexpr float HullContactMargin = 1;         // a hull this near the ship's own counts as touching it
+constexpr float FinalApproachDistance = 2000;   // off screen, a ship this close burns only as long as it needs
+constexpr float HullContactMargin = 1;          // a hull this near the ship's own counts as touching it
 constexpr float HullClearingSine = 0.2588190f;  // a ship slides clear of a hull it touches 15 degrees away from it
 constexpr float HullClearingCosine = 0.9659258f;
 constexpr float HullHeadOnCosine = 0.8660254f;  // a way within 30 degrees of straight into a hull
@@ -164,9 +164,9 @@ float NpcPilot::MoveToNavpointInActiveSector() {
     // the place beside it lies on a side drawn at random, and the fleet point goes there straight through it.
     const bool docking = navpointUnit && fleet->GetPath().front().TargetType == WorldNavpointTargetType::Dock;
     obstacles = NpcObstacles(currentUnit, fleet, navpointUnit, docking, IsOffensive() ? combatTarget : nullptr);
-    const std::vector<Vector3> hulls = GetTouchedHullDirections();
+    FindTouchedHulls();
     const Vector3 forward = currentUnit->GetObject().GetForward();
-    const bool pressed = std::ranges::any_of(hulls, [&](Vector3 hull) { return Dot(forward, hull) > 0; });
+    const bool pressed = std::ranges::any_of(touchedHulls, [&](Vector3 hull) { return Dot(forward, hull) > 0; });
     bool obstacleAhead = false;
     bool isOnDetour = false;
     if (CanPathfind(lastNavPointDistance)) {
@@ -185,7 +185,7 @@ float NpcPilot::MoveToNavpointInActiveSector() {
     }
 
     const bool steers = lastNavPointDistance > navpoint.ArrivalThreshold;
-    const HullAnswer answer = AnswerHulls(toNavpoint, hulls, pressed, obstacleAhead && !isOnDetour, steers);
+    const HullAnswer answer = AnswerHulls(toNavpoint, touchedHulls, pressed, obstacleAhead && !isOnDetour, steers);
     cutsThrottleAtOnce = answer.cutAtOnce;
     if (steers) {
         SetDesiredBearingFromTargetSectorPosition(answer.heading ? GetSectorPosition() + *answer.heading
@@ -260,24 +260,26 @@ bool NpcPilot::IsStaticObstacleAhead() const {
 // behind the other, and an escort flying to its slot beside the ship it guards, or a patrol passing a trader, neither
 // look ahead seeing the other, held together and ground along each other all the way. A pilot in an attack flies its
 // runs at the ship it attacks, which is no hull to it while it moves. This gives the way into each such hull, the
-// nearest first.
-std::vector<Vector3> NpcPilot::GetTouchedHullDirections() const {
-    if (!currentUnit->CollisionCollider || currentUnit->CollisionCollider->IsTrigger()) return {};
+// nearest first, into `touchedHulls`.
+void NpcPilot::FindTouchedHulls() {
+    touchedHulls.clear();
+    if (!currentUnit->CollisionCollider || currentUnit->CollisionCollider->IsTrigger()) return;
     const Vector3 position = currentUnit->GetObject().GetPosition();
-    std::vector<std::pair<float, Vector3>> touched;
-    for (const Ref<Collider>& collider : GetSector()->GetPhysicsSpace().OverlapSphere(
-             position, currentUnit->Radius + HullContactMargin, GameController::Instance()->NonOVerlappingUnitsMask,
-             Triggers::Ignore)) {
-        const Ref<Unit> hull = collider->GetComponent<Unit>();
+    GetSector()->GetPhysicsSpace().OverlapSphere(position, currentUnit->Radius + HullContactMargin,
+                                                 GameController::Instance()->NonOVerlappingUnitsMask, Triggers::Ignore,
+                                                 hullOverlaps);
+    hullsByDistance.clear();
+    for (const ColliderOverlap& overlap : hullOverlaps) {
+        Collider& collider = *overlap.GetOwner();
+        if (currentUnit->CollisionCollider == collider) continue;  // the ship's own hull, always found
+        const Ref<Unit> hull = collider.GetComponent<Unit>();
         if (!hull || !obstacles.IsTouchedHull(*hull)) continue;
-        Vector3 inward = collider->ClosestPoint(position) - position;
+        Vector3 inward = collider.ClosestPoint(position) - position;
         if (Length(inward) < 1e-3f) inward = hull->GetObject().GetPosition() - position;  // the ship's centre is inside
-        touched.emplace_back(Length(inward), Normalized(inward));
+        hullsByDistance.emplace_back(Length(inward), Normalized(inward));
     }
-    std::ranges::sort(touched, {}, &std::pair<float, Vector3>::first);
-    std::vector<Vector3> directions;
-    for (const auto& [distance, direction] : touched) directions.push_back(direction);
-    return directions;
+    if (hullsByDistance.size() > 1) std::ranges::sort(hullsByDistance, {}, &std::pair<float, Vector3>::first);
+    for (const auto& [distance, direction] : hullsByDistance) touchedHulls.push_back(direction);
 }
 
 // The pilot's one answer to the hulls its ship touches or has ahead. Pressed against one, it gives no thrust, on a way

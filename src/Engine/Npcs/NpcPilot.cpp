@@ -22,6 +22,7 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Math/Random.h"
+#include "Platform/Physics/PhysicsSpace.h"
 #include "Platform/Text/Log.h"
 #include "Utils/LogWrapper.h"
 

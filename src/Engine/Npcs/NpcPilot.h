@@ -26,6 +26,7 @@ class Person;
 class Projectile;
 class ProjectileTurretComponent;
 class Rigidbody;
+struct ColliderOverlap;
 class SectorObject;
 class TurretComponent;
 class UnitComponentHolder;
@@ -272,7 +273,7 @@ private:
     bool IsTouchingDock(const Unit& navpointUnit) const;
     bool IsStaticObstacleAhead() const;
     std::optional<Vector3> GetStaticHullOnCourse() const;  // the way into it, or none
-    std::vector<Vector3> GetTouchedHullDirections() const;
+    void FindTouchedHulls();
     // The pilot's one answer to the hulls its ship touches or has ahead this frame.
     struct HullAnswer {
         std::optional<Vector3> heading;  // from the ship, where it heads in place of its navpoint
@@ -360,6 +361,9 @@ private:
 
     Ref<EngineKVO> engine;
     NpcObstacles obstacles;  // what this frame's looks in the active sector pass over
+    std::vector<Vector3> touchedHulls;  // this frame: the way into each hull the ship touches, the nearest first
+    std::vector<std::pair<float, Vector3>> hullsByDistance;  // scratch of FindTouchedHulls
+    std::vector<ColliderOverlap> hullOverlaps;               // scratch of FindTouchedHulls
 
     float lastCombatNavpointDistanceCheck = 0;
     bool movingToFormation = false;
