@@ -34,16 +34,19 @@ std::vector<Vector3> NpcPathfinder::GetPathSectorPositions(Vector3 start, Vector
     }
 
     // A start that lies in an obstacle, as one carried ahead of a ship that faces it does, is moved off it on the side
-    // the ship is on: a path from the far side would lead the ship into the obstacle.
+    // the ship is on: a path from the far side would lead the ship into the obstacle. An end that lies in one moves to
+    // the first free cell the walk comes to; a fleet's way ends at its slot, which already lies on the free cell
+    // nearest it (GetNearestReachableSectorPosition).
     const Vector3 direction = Normalized(end - start);
     const Vector3 shipPosition = unit ? unit->GetSectorPosition() : start;
-    SectorPathFind(MoveOffObstacle(startCell, direction, shipPosition), MoveOffObstacle(endCell, direction, end),
-                   currentForward, path);
+    SectorPathFind(MoveOffObstacle(startCell, direction, shipPosition),
+                   MoveOffObstacle(endCell, direction, std::nullopt), currentForward, path);
     if (!grid.IsCellIndexInGrid(endCell)) path.push_back(end);
     return path;
 }
 
-WorldPoint NpcPathfinder::MoveOffObstacle(WorldPoint cell, Vector3 directionOfTravel, Vector3 nearestTo) const {
+WorldPoint NpcPathfinder::MoveOffObstacle(WorldPoint cell, Vector3 directionOfTravel,
+                                          std::optional<Vector3> nearestTo) const {
     cell = grid.ClampCellIndices(cell);
     return grid.GetCost(unit, fleet, cell, directionOfTravel) > BlockedTargetCostThreshold
                ? FindNearestPassableGridCell(cell, nearestTo)

@@ -32,6 +32,7 @@
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/Rigidbody.h"
+#include "Support/ExpectedError.h"
 #include "Support/FleetTest.h"
 
 using FleetTravel = WatchedOrNotTest;
@@ -1191,11 +1192,17 @@ TEST_F(FleetRoutes, AFastShipCarriedBesideItsNoseTowardAStationSeesItAndMissesIt
     }
 }
 
+// Before its first rebuild the grid is closed throughout, as one obstacle with no edge: the walk to a free cell finds
+// none and ends where it began, so a slot keeps its cell and a way has nowhere to run.
 TEST_F(FleetRoutes, TheSearchForAFreeCellEndsInsideAnObstacleOfAnySize) {
     const Ref<NpcPathfindingController> grid = NewSceneObject<NpcPathfindingController>();
     grid->Init();  // impassable throughout
-    const WorldPoint centre{16, 16};
-    EXPECT_EQ(NpcPathfinder(*grid, {}, {}).FindNearestPassableGridCell(centre), centre);
+    const NpcPathfinder pathfinder(*grid, {}, {});
+    const Vector3 centre = grid->GetCellCenterSectorPosition({16, 16});
+    const Vector3 slot = centre + Vector3{5, 7, -3};
+    EXPECT_EQ(pathfinder.GetNearestReachableSectorPosition(slot), WithY(centre, slot.y));
+    const ExpectedError failure("Pathfinding failure");
+    EXPECT_TRUE(pathfinder.GetPathSectorPositions(slot, slot + Vector3{300, 0, 0}, Axis::Forward).empty());
 }
 
 // Each rebuild opens again what the last one stamped: a ship that has flown on leaves no obstacle where it was, on the
