@@ -176,37 +176,50 @@ void ActiveUnit::UpdateAdaptiveCollisionColliders() {
 // Each unit turns solid by its own distance from the camera, and a ship may then lie in a station's hull: one far off
 // flies through a station as a trigger, with no thought of going round, and one solid near the camera flies through a
 // station a little farther off that is still a trigger, which its steering cannot see. Were both made solid, the hull
-// would throw the ship out at full speed. So where a ship and a station overlap, the ship gives way: it is solid only
-// where the two already were, in a contact, and a station does not turn solid round a solid ship, which turns a
-// trigger at its own next look. Each turns solid at its first look once the ship is out, and a ship standing in a
-// station leaves the station solid for everyone else.
-bool ActiveUnit::MayBeSolid(bool isSolid) const {
+// would throw the ship out at full speed. So where a ship and a station overlap, the ship gives way: a trigger does not
+// turn solid while a station's hull holds it, and a station does not turn solid round a solid ship, which gives way at
+// its own next look. Each turns solid at its first look once the ship is out, and a ship standing in a station leaves
+// the station solid for everyone else.
+bool ActiveUnit::MayBeSolid(bool isSolid) {
+    const auto holds = [](const Unit& station, const Unit& ship) {
+        const Ref<Collider> hull = station.CollisionCollider;
+        const Vector3 at = ship.GetObject().GetPosition();
+        return hull && hull->IsActiveAndEnabled() && Length(hull->ClosestPoint(at) - at) <= ship.Radius;
+    };
+    // At nearly every look a unit is solid and stays so, and this is all it asks: a solid ship in a solid station is in
+    // a contact, which the physics settles, and gives way only to a station that waits for it.
+    if (isSolid) {
+        const Ref<Unit> station = std::exchange(stationWaitingToTurnSolid, {});
+        return !station || station->GetCollisionColliderEnabled() || !holds(*station, *unit);
+    }
     const Ref<Sector> sector = unit->GetSector();
-    if (!sector) return true;
-    if (unit->GetUnitType() == UnitType::Station) {
-        if (isSolid) return true;
-        const Collider& hull = *unit->CollisionCollider;
-        const Bounds box = hull.GetBounds();
-        for (const Ref<Collider>& collider : sector->GetPhysicsSpace().OverlapSphere(
-                 box.Centre, Length(box.Extents), GameController::Instance()->NonOVerlappingUnitsMask,
-                 Triggers::Ignore)) {
-            const Ref<Unit> ship = collider->GetComponentInParent<Unit>();
-            if (!ship || ship->IsStatic() || ship->CollisionCollider != collider) continue;
-            const Vector3 at = ship->GetObject().GetPosition();
-            if (Length(hull.ClosestPoint(at) - at) <= ship->Radius) return false;
+    if (!sector || (unit->IsStatic() && unit->GetUnitType() != UnitType::Station) ||
+        sector->GetUnitsByType(UnitType::Station).empty())
+        return true;
+    const PhysicsSpace& space = sector->GetPhysicsSpace();
+    const LayerMask hulls = GameController::Instance()->NonOVerlappingUnitsMask;
+    if (unit->GetUnitType() != UnitType::Station) {
+        for (const Ref<Collider>& collider :
+             space.OverlapSphere(unit->GetObject().GetPosition(), unit->Radius, hulls)) {
+            const Ref<Unit> station = collider->GetComponentInParent<Unit>();
+            if (station && station->GetUnitType() == UnitType::Station && station->CollisionCollider == collider)
+                return false;
         }
         return true;
     }
-    // A sector holds a few dozen stations at most, and a station's own shape answers for itself at less than a query.
-    // A solid ship in a solid station is in a contact, which the physics settles: only a trigger can hold it.
-    if (unit->IsStatic()) return true;
-    const Vector3 at = unit->GetObject().GetPosition();
-    for (const Ref<Unit>& station : sector->GetUnitsByType(UnitType::Station)) {
-        const Ref<Collider> hull = station ? station->CollisionCollider : Ref<Collider>();
-        if (!hull || !hull->IsActiveAndEnabled() || (isSolid && !hull->IsTrigger())) continue;
-        if (Length(hull->ClosestPoint(at) - at) <= unit->Radius) return false;
+    // The ships it finds solid in its hull learn that it waits for them.
+    const Bounds box = unit->CollisionCollider->GetBounds();
+    bool waits = false;
+    for (const Ref<Collider>& collider :
+         space.OverlapSphere(box.Centre, Length(box.Extents), hulls, Triggers::Ignore)) {
+        const Ref<Unit> ship = collider->GetComponentInParent<Unit>();
+        if (!ship || ship->GetUnitType() != UnitType::Ship || ship->CollisionCollider != collider ||
+            !holds(*unit, *ship))
+            continue;
+        if (const Ref<ActiveUnit> model = ship->GetActiveUnit()) model->stationWaitingToTurnSolid = unit;
+        waits = true;
     }
-    return true;
+    return !waits;
 }
 
 void ActiveUnit::SetActiveUnitRenderMode(ActiveUnitRenderMode value) {

@@ -97,7 +97,7 @@ private:
     void UpdateInCameraRangeChanged();
     void SetDrawObjectsActive();
     void UpdateAdaptiveCollisionColliders();
-    bool MayBeSolid(bool isSolid) const;  // near the camera; asked of a ship and a station whose hulls overlap
+    bool MayBeSolid(bool isSolid);  // near the camera; asked of a ship and a station whose hulls overlap
     void UpdateRenderMode();
     void ApplyRenderMode();
     std::vector<Ref<MeshRenderer>> GetFadeRenderers() const;
@@ -118,6 +118,7 @@ private:
     std::vector<Ref<UnitDamageParticlesInfo>> damageParticlesInfo;
     std::vector<std::shared_ptr<AmbientSound>> ambientSounds;
     std::vector<Ref<Component>> effectsRestingUntilRangeCheck;
+    Ref<Unit> stationWaitingToTurnSolid;  // round this ship, which gives way at its next look
     ActiveUnitRenderMode activeUnitRenderMode = ActiveUnitRenderMode::Opaque;
     float lastDistanceFromCamera = MaxFloat;
     float nextCameraDistanceChk = 0;      // real time
