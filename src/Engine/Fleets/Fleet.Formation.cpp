@@ -77,9 +77,12 @@ Vector3 Fleet::GetPilotFleetFormationSectorPosition(const NpcPilot& pilot) const
 }
 
 float Fleet::GetFarthestSlotDistance() const {
+    // Every slot lies at the scale GetLocalFormationPositionForPilot gives it, asked of the order once here: the fleet
+    // point asks this at each of its moves, in every sector.
+    const float scale = std::max(activeOrder ? activeOrder->GetFormationScale() : GetDefaultFormationScale(),
+                                 leastFormationScale);
     float farthest = 0;
-    for (const Ref<NpcPilot>& pilot : pilots)
-        farthest = std::max(farthest, Length(GetLocalFormationPositionForPilot(*pilot)));
+    for (const Ref<NpcPilot>& pilot : pilots) farthest = std::max(farthest, Length(pilot->FormationPosition * scale));
     return farthest;
 }
 
