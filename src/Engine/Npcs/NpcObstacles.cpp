@@ -50,21 +50,20 @@ float NpcObstacles::GetCellCost(Ref<Unit> unit, Ref<Fleet> fleet, Ref<Unit> bloc
 NpcObstacles::NpcObstacles(Ref<Unit> self, Ref<Fleet> fleet, Ref<Unit> flownTo, bool docking, Ref<Unit> attacked)
     : self(self),
       fleet(fleet),
+      flownTo(flownTo),
       dock(docking ? flownTo : nullptr),
-      flownTo(flownTo && (docking || !flownTo->IsStatic()) ? flownTo : nullptr),
+      flownToInWay(flownTo && !docking && flownTo->IsStatic() ? nullptr : flownTo),
       attacked(attacked) {}
 
 bool NpcObstacles::IsFixedHull(const Unit& other) const { return other.IsStatic() && other != self && other != dock; }
 
 bool NpcObstacles::IsTouchedHull(const Unit& other) const {
-    if (other == self || other == dock) return false;
-    if (other.IsStatic()) return true;
-    if (other.GetUnitType() != UnitType::Ship) return false;
-    return other != attacked || other.GetSpeed() < CruisingSpeed;
+    if (other == self || other == flownTo || other == attacked) return false;
+    return other.IsStatic() || other.GetUnitType() == UnitType::Ship;
 }
 
 bool NpcObstacles::BlocksWay(const Unit& other, Vector3 way, float distance, float ownSpeed) const {
-    if (other == self || other == flownTo || other == attacked) return false;
+    if (other == self || other == flownToInWay || other == attacked) return false;
     if (other.IsStatic()) return true;
     const bool cruisingMate =
         fleet && UnitExtensions::GetFleet(other) == fleet && fleet->GetMoveSpeed() >= CruisingSpeed;

@@ -39,21 +39,22 @@ public:
     // it is on the offensive.
     NpcObstacles(Ref<Unit> self, Ref<Fleet> fleet, Ref<Unit> flownTo, bool docking, Ref<Unit> attacked);
 
-    Ref<Unit> GetDock() const { return dock; }
-
-    // A station or other fixed body in the way of the probe ahead or of the sweep along the course.
+    // A station or other fixed body in the way of the probe ahead or of the sweep along the course. A station the
+    // fleet flies to is one, unless it docks there: the place beside it lies on a side drawn at random, and the fleet
+    // point goes there straight through it.
     bool IsFixedHull(const Unit& other) const;
-    // A hull the ship is against: a station or other fixed body, a ship that stands, or any other ship save the one
-    // it attacks, which it flies its runs at.
+    // A hull the ship is against: a station or other fixed body, or another ship, save the unit the fleet flies to and
+    // the ship it attacks, which it flies its runs at.
     bool IsTouchedHull(const Unit& other) const;
-    // `other` met `distance` along the straight way, in direction `way`, of a ship flying at `ownSpeed`. The ship the
-    // fleet flies to and the one it attacks never block it.
+    // `other` met `distance` along the straight way, in direction `way`, of a ship flying at `ownSpeed`. A ship the
+    // fleet flies to, a station it docks at and the ship it attacks never block it.
     bool BlocksWay(const Unit& other, Vector3 way, float distance, float ownSpeed) const;
 
 private:
     Ref<Unit> self;
     Ref<Fleet> fleet;
-    Ref<Unit> dock;      // passed over by every look
-    Ref<Unit> flownTo;   // a ship, or a station it docks at: passed over by the check of the way
-    Ref<Unit> attacked;  // passed over by the check of the way, and while it moves by the touch check
+    Ref<Unit> flownTo;       // passed over by the touch check
+    Ref<Unit> dock;          // passed over by every look
+    Ref<Unit> flownToInWay;  // a ship flown to, or a station docked at: passed over by the check of the way
+    Ref<Unit> attacked;      // passed over by the touch check and by the check of the way
 };
