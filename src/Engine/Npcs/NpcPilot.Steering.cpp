@@ -164,6 +164,7 @@ float NpcPilot::MoveToNavpointInActiveSector() {
     // the place beside it lies on a side drawn at random, and the fleet point goes there straight through it.
     const bool docking = navpointUnit && fleet->GetPath().front().TargetType == WorldNavpointTargetType::Dock;
     obstacles = NpcObstacles(currentUnit, fleet, navpointUnit, docking, IsOffensive() ? combatTarget : nullptr);
+    fixedHullMayBeNear.reset();
     FindTouchedHulls();
     const Vector3 forward = currentUnit->GetObject().GetForward();
     const bool pressed = std::ranges::any_of(touchedHulls, [&](Vector3 hull) { return Dot(forward, hull) > 0; });
@@ -236,16 +237,36 @@ std::optional<Vector3> NpcPilot::GetStaticHullOnCourse() const {
     if (Length(velocity) < NpcObstacles::CruisingSpeed ||
         Dot(Normalized(velocity), currentUnit->GetObject().GetForward()) > CourseAlongNoseCosine)
         return std::nullopt;
-    const auto hit = SweepHull(*currentUnit, Normalized(velocity), std::min(lastNavPointDistance, ForwardProbeLength),
-                               GameController::Instance()->StaticNonOverlappingMask);
+    if (!MayMeetFixedHull()) return std::nullopt;
+    const float length = std::min(lastNavPointDistance, ForwardProbeLength);
+    const auto hit =
+        SweepHull(*currentUnit, Normalized(velocity), length, GameController::Instance()->StaticNonOverlappingMask);
     const Ref<Unit> obstacle = hit ? hit->collider->GetComponent<Unit>() : nullptr;
     if (!obstacle || !obstacles.IsFixedHull(*obstacle)) return std::nullopt;
     return -hit->Normal;
 }
 
+// The obstacle grid stands every solid fixed body near the camera on cells that cannot be entered, so the sweeps for
+// one along the nose and along the course are needed only where such a cell lies within their reach of the ship, or
+// where the ship is at the grid's edge. Asked once a frame, for the longest reach of either.
+bool NpcPilot::MayMeetFixedHull() const {
+    if (fixedHullMayBeNear) return *fixedHullMayBeNear;
+    const NpcPathfindingController& grid = *engine->npcPathfindingController;
+    const float reach = ForwardProbeLength + currentUnitComponents->GetWidth() / 2;
+    const Vector3 position = GetSectorPosition();
+    const WorldPoint low = grid.GetCellIndicesFromSectorPosition(position - Vector3(reach, 0, reach));
+    const WorldPoint high = grid.GetCellIndicesFromSectorPosition(position + Vector3(reach, 0, reach));
+    bool mayBeNear = low.X < 1 || low.Z < 1 || high.X > grid.CellsAcross - 2 || high.Z > grid.CellsAcross - 2;
+    for (int z = low.Z; z <= high.Z && !mayBeNear; ++z)
+        for (int x = low.X; x <= high.X && !mayBeNear; ++x) mayBeNear = !grid.GetCellInfo({x, z}).IsPassable;
+    fixedHullMayBeNear = mayBeNear;
+    return mayBeNear;
+}
+
 bool NpcPilot::IsStaticObstacleAhead() const {
-    const auto hit = SweepHull(*currentUnit, currentUnit->GetObject().GetForward(),
-                               std::min(lastNavPointDistance, ForwardProbeLength),
+    if (!MayMeetFixedHull()) return false;
+    const float length = std::min(lastNavPointDistance, ForwardProbeLength);
+    const auto hit = SweepHull(*currentUnit, currentUnit->GetObject().GetForward(), length,
                                GameController::Instance()->StaticNonOverlappingMask);
     const Ref<Unit> obstacle = hit ? hit->collider->GetComponent<Unit>() : nullptr;
     return obstacle && obstacles.IsFixedHull(*obstacle);

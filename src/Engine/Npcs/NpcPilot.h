@@ -271,6 +271,7 @@ private:
     bool CanPathfind(float targetDistance) const;
     bool RequiresNewPathfind() const;
     bool IsTouchingDock(const Unit& navpointUnit) const;
+    bool MayMeetFixedHull() const;
     bool IsStaticObstacleAhead() const;
     std::optional<Vector3> GetStaticHullOnCourse() const;  // the way into it, or none
     void FindTouchedHulls();
@@ -364,6 +365,7 @@ private:
     std::vector<Vector3> touchedHulls;  // this frame: the way into each hull the ship touches, the nearest first
     std::vector<std::pair<float, Vector3>> hullsByDistance;  // scratch of FindTouchedHulls
     std::vector<ColliderOverlap> hullOverlaps;               // scratch of FindTouchedHulls
+    mutable std::optional<bool> fixedHullMayBeNear;          // this frame, once asked (see MayMeetFixedHull)
 
     float lastCombatNavpointDistanceCheck = 0;
     bool movingToFormation = false;
