@@ -247,12 +247,14 @@ std::optional<Vector3> NpcPilot::GetStaticHullOnCourse() const {
 }
 
 // The obstacle grid stands every solid fixed body near the camera on cells that cannot be entered, so the sweeps for
-// one along the nose and along the course are needed only where such a cell lies within their reach of the ship, or
-// where the ship is at the grid's edge. Asked once a frame, for the longest reach of either.
+// one along the nose and along the course, and the touch check on the fixed bodies' layers, are needed only where
+// such a cell lies within their reach of the ship, or where the ship is at the grid's edge. Asked once a frame, for
+// the longest reach of any.
 bool NpcPilot::MayMeetFixedHull() const {
     if (fixedHullMayBeNear) return *fixedHullMayBeNear;
     const NpcPathfindingController& grid = *engine->npcPathfindingController;
-    const float reach = ForwardProbeLength + currentUnitComponents->GetWidth() / 2;
+    const float reach =
+        ForwardProbeLength + std::max(currentUnitComponents->GetWidth() / 2, currentUnit->Radius + HullContactMargin);
     const Vector3 position = GetSectorPosition();
     const WorldPoint low = grid.GetCellIndicesFromSectorPosition(position - Vector3(reach, 0, reach));
     const WorldPoint high = grid.GetCellIndicesFromSectorPosition(position + Vector3(reach, 0, reach));
@@ -286,9 +288,12 @@ void NpcPilot::FindTouchedHulls() {
     touchedHulls.clear();
     if (!currentUnit->CollisionCollider || currentUnit->CollisionCollider->IsTrigger()) return;
     const Vector3 position = currentUnit->GetObject().GetPosition();
-    GetSector()->GetPhysicsSpace().OverlapSphere(position, currentUnit->Radius + HullContactMargin,
-                                                 GameController::Instance()->NonOVerlappingUnitsMask, Triggers::Ignore,
-                                                 hullOverlaps);
+    // With no fixed body on the grid within reach, only the ships' layers can hold a hull this near.
+    const GameController& game = *GameController::Instance();
+    const LayerMask hullLayers = MayMeetFixedHull() ? game.NonOVerlappingUnitsMask
+                                                    : game.NonOVerlappingUnitsMask & ~game.StaticNonOverlappingMask;
+    GetSector()->GetPhysicsSpace().OverlapSphere(position, currentUnit->Radius + HullContactMargin, hullLayers,
+                                                 Triggers::Ignore, hullOverlaps);
     hullsByDistance.clear();
     for (const ColliderOverlap& overlap : hullOverlaps) {
         Collider& collider = *overlap.GetOwner();
