@@ -37,6 +37,10 @@ constexpr float MaxDetourAge = 8;  // seconds
 constexpr float LookAheadSeconds = 2;
 constexpr float FinalApproachDistance = 2000;   // off screen, a ship this close burns only as long as it needs
 constexpr float HullContactMargin = 1;          // a hull this near the ship's own counts as touching it
+// A hull the ship touched last frame counts as touched out to this. Turning its nose clear with no thrust, a ship
+// drifts out past the touch margin with its nose still inside the hull's span; let go there, it aimed straight at its
+// way's point through the hull, drifted back and was pressed again, and was held against the hull for seconds.
+constexpr float HullLeaveMargin = 3;
 constexpr float HullClearingSine = 0.2588190f;  // a ship slides clear of a hull it touches 15 degrees away from it
 constexpr float HullClearingCosine = 0.9659258f;
 constexpr float HullHeadOnCosine = 0.8660254f;  // a way within 30 degrees of straight into a hull
@@ -282,17 +286,22 @@ bool NpcPilot::IsStaticObstacleAhead() const {
 // there. So does one against any other ship at any speed: mates that go round a station by one way, one beside or
 // behind the other, and an escort flying to its slot beside the ship it guards, or a patrol passing a trader, neither
 // look ahead seeing the other, held together and ground along each other all the way. A pilot in an attack flies its
-// runs at the ship it attacks, which is no hull to it while it moves. This gives the way into each such hull, the
+// runs at the ship it attacks, which is no hull to it while it moves. A hull touched last frame stays touched out to
+// the leave margin, so that the ship lets go of it only once well off it. This gives the way into each such hull, the
 // nearest first, into `touchedHulls`.
 void NpcPilot::FindTouchedHulls() {
     touchedHulls.clear();
-    if (!currentUnit->CollisionCollider || currentUnit->CollisionCollider->IsTrigger()) return;
+    touchingHulls.clear();
+    if (!currentUnit->CollisionCollider || currentUnit->CollisionCollider->IsTrigger()) {
+        lastTouchingHulls.clear();
+        return;
+    }
     const Vector3 position = currentUnit->GetObject().GetPosition();
     // With no fixed body on the grid within reach, only the ships' layers can hold a hull this near.
     const GameController& game = *GameController::Instance();
     const LayerMask hullLayers = MayMeetFixedHull() ? game.NonOVerlappingUnitsMask
                                                     : game.NonOVerlappingUnitsMask & ~game.StaticNonOverlappingMask;
-    GetSector()->GetPhysicsSpace().OverlapSphere(position, currentUnit->Radius + HullContactMargin, hullLayers,
+    GetSector()->GetPhysicsSpace().OverlapSphere(position, currentUnit->Radius + HullLeaveMargin, hullLayers,
                                                  Triggers::Ignore, hullOverlaps);
     hullsByDistance.clear();
     for (const ColliderOverlap& overlap : hullOverlaps) {
@@ -301,9 +310,15 @@ void NpcPilot::FindTouchedHulls() {
         const Ref<Unit> hull = collider.GetComponent<Unit>();
         if (!hull || !obstacles.IsTouchedHull(*hull)) continue;
         Vector3 inward = collider.ClosestPoint(position) - position;
-        if (Length(inward) < 1e-3f) inward = hull->GetObject().GetPosition() - position;  // the ship's centre is inside
+        const float distance = Length(inward);
+        if (distance > currentUnit->Radius + HullContactMargin &&
+            std::ranges::find(lastTouchingHulls, hull) == lastTouchingHulls.end())
+            continue;
+        if (distance < 1e-3f) inward = hull->GetObject().GetPosition() - position;  // the ship's centre is inside
         hullsByDistance.emplace_back(Length(inward), Normalized(inward));
+        touchingHulls.push_back(hull);
     }
+    std::swap(touchingHulls, lastTouchingHulls);
     if (hullsByDistance.size() > 1) std::ranges::sort(hullsByDistance, {}, &std::pair<float, Vector3>::first);
     for (const auto& [distance, direction] : hullsByDistance) touchedHulls.push_back(direction);
 }

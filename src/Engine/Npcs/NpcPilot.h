@@ -365,6 +365,8 @@ private:
     std::vector<Vector3> touchedHulls;  // this frame: the way into each hull the ship touches, the nearest first
     std::vector<std::pair<float, Vector3>> hullsByDistance;  // scratch of FindTouchedHulls
     std::vector<ColliderOverlap> hullOverlaps;               // scratch of FindTouchedHulls
+    std::vector<Ref<Unit>> lastTouchingHulls;                // the hulls the ship touched in the last frame
+    std::vector<Ref<Unit>> touchingHulls;                    // scratch of FindTouchedHulls
     mutable std::optional<bool> fixedHullMayBeNear;          // this frame, once asked (see MayMeetFixedHull)
 
     float lastCombatNavpointDistanceCheck = 0;

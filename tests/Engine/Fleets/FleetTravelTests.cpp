@@ -891,6 +891,63 @@ TEST_F(FleetRoutes, AShipPressedIntoAHullWithItsWayWellOffTheOtherSideGoesRoundO
     }
 }
 
+// A ship pressed against a hull turns its nose clear of it with no thrust, and may drift off the hull as it turns. An
+// OrionA of a regrouping fleet, its nose in a laser platform's hull and its way round by the side away from its nose,
+// drifted out past the metre within which a hull counts as touched while its nose still pointed into it: let go there,
+// it turned back toward its way's next point, which lay across the hull, crept back into it and was pressed again,
+// and stood at the platform, mostly with no thrust, for twenty seconds. A hull the ship touched stays touched until
+// the ship is well off it, so the ship turns on clear of it and slides away along it.
+TEST_F(FleetRoutes, AShipThatDriftsOffAHullAsItTurnsClearDoesNotTurnBackIntoIt) {
+    Watch(home);
+    Engine().MoveCamera(home.ToWorldPosition({0, 100, 0}));
+    Unit& platform = AddStation("LaserIII", home, us);
+    const auto bearing = [](float degrees) {
+        constexpr float degree = 3.14159265f / 180;
+        return Vector3{std::sin(degrees * degree), 0, std::cos(degrees * degree)};
+    };
+    struct Case {
+        Vector3 platform;  // where it stands decides by which side the way round it goes
+        float nose;        // the ship's heading, degrees, into the hull
+        Vector3 drift;     // off the hull and along it
+    };
+    for (const Case& c : {Case{{-10, 0, 24}, 225, {0.4f, 0, 1}}, Case{{-10, 0, 24}, 237, {0.4f, 0, 1}},
+                          Case{{-10, 0, 24}, 250, {0.4f, 0, 1}}, Case{{24, 0, 19.4f}, 250, {0.4f, 0, -1.8f}}}) {
+        SCOPED_TRACE(Format("heading {0} degrees, drifting {1} m/s along the hull", c.nose, c.drift.z));
+        Fleet& fleet = Launch({"OrionA"}, {-300, 0, -300});
+        Unit& ship = *fleet.GetLeaderUnit();
+        FastForward(2.5f);  // it turns solid at its first look at the camera
+        platform.GetObject().SetLocalPosition(c.platform);
+        const auto place = [&] {  // a quarter of a metre off the hull, east of it
+            ship.GetObject().SetLocalPosition(c.platform + Vector3{32.2f, 0, 1.8f});
+            ship.GetObject().SetRotation(LookRotation(bearing(c.nose)));
+        };
+        place();
+        fleet.SetPositionToLeaderShipPosition();
+        FastForward(0.1f);  // the units take their places in the physics, and then on the grid
+        place();
+        ship.GetRBody()->SetVelocity(c.drift);
+        Engine().npcPathfindingController->Rebuild();
+        EnqueueMove(fleet, home, c.platform + Vector3{-167.5f, 0, 16.6f});  // straight across the platform
+        bool off = false;
+        bool clear = false;
+        float nearestOnceOff = std::numeric_limits<float>::max();  // m between the hulls, once a metre apart
+        const bool arrived = RunUntil(
+            [&] {
+                const Vector3 at = ship.GetObject().GetPosition();
+                const float gap = Distance(platform.CollisionCollider->ClosestPoint(at), at) - ship.Radius;
+                off = off || gap >= 1;
+                clear = clear || gap > 5;
+                if (off && !clear) nearestOnceOff = std::min(nearestOnceOff, gap);
+                return !fleet.HasAnyOrders();
+            },
+            40);
+        EXPECT_TRUE(arrived) << Status(fleet);
+        EXPECT_TRUE(clear);
+        EXPECT_GT(nearestOnceOff, 0.9f) << "it came back to the hull";
+        fleet.DestroyPilotsAndShips();
+    }
+}
+
 // A fleet that protects a station flies to it, and its ships to their slots round it; a ship whose slot lay across the
 // station from it flew into the hull and, taking the station it protected for no obstacle, thrust on into it: here it
 // sat pressed against it, 600 m short of its slot, and in the player's sector one slid along it, striking it again and
@@ -1500,3 +1557,4 @@ TEST_F(FleetRegroup, AFleetWaitsAtItsWaypointForALeaderHeldOffIt) {
     EXPECT_LT(Distance(fleet.GetSectorPosition(), {0, 0, 150}), 50);
     EXPECT_TRUE(RunOrders(fleet, 60)) << "let go, the leader arrives";
 }
+
