@@ -1,5 +1,9 @@
 #include "Engine/NpcPathfinding/NpcPathfinder.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "Engine/Fleets/Fleet.h"
 #include "Engine/NpcPathfinding/NpcPathfindingController.h"
 #include "Engine/Pathfinding/GridSearch.h"
 #include "Engine/Settings/DebugSettings.h"
@@ -49,7 +53,7 @@ WorldPoint NpcPathfinder::MoveOffObstacle(WorldPoint cell, Vector3 directionOfTr
                                           std::optional<Vector3> nearestTo) const {
     cell = grid.ClampCellIndices(cell);
     return grid.GetCost(unit, fleet, cell, directionOfTravel) > BlockedTargetCostThreshold
-               ? FindNearestPassableGridCell(cell, nearestTo)
+               ? FindNearestPassableGridCell(cell, nearestTo, nullptr)
                : cell;
 }
 
@@ -57,7 +61,8 @@ WorldPoint NpcPathfinder::MoveOffObstacle(WorldPoint cell, Vector3 directionOfTr
 // the eight steps first comes to its cells. Of a ring's cheap cells the first in that order would lie to the same side
 // of an obstacle whatever side it is approached from, so the ring is read to its end; the next ring is queued only
 // when this one has none.
-WorldPoint NpcPathfinder::FindNearestPassableGridCell(WorldPoint start, std::optional<Vector3> nearestTo) const {
+WorldPoint NpcPathfinder::FindNearestPassableGridCell(WorldPoint start, std::optional<Vector3> nearestTo,
+                                                      FreeCellAnswer* reads) const {
     NpcPathfindingController::FreeCellWalk& walk = grid.GetFreeCellWalk();
     const std::size_t cellCount = static_cast<std::size_t>(grid.CellsAcross) * grid.CellsAcross;
     if (walk.queuedBy.size() != cellCount || ++walk.walk == 0) {
@@ -77,7 +82,9 @@ WorldPoint NpcPathfinder::FindNearestPassableGridCell(WorldPoint start, std::opt
         std::optional<WorldPoint> found;
         float foundDistance = 0;
         for (const WorldPoint cell : walk.ring) {
-            if (grid.GetCost(unit, fleet, cell, Axis::Forward) >= BlockedTargetCostThreshold) continue;
+            const bool blocked = grid.GetCost(unit, fleet, cell, Axis::Forward) >= BlockedTargetCostThreshold;
+            if (reads) NoteRead(grid.GetCellInfo(cell), *reads);
+            if (blocked) continue;
             if (!nearestTo) return cell;
             const float distance = squaredDistance(cell);
             if (!found || distance < foundDistance) {
@@ -103,7 +110,39 @@ Vector3 NpcPathfinder::GetNearestReachableSectorPosition(Vector3 position) const
     const WorldPoint cell = grid.GetCellIndicesFromSectorPosition(position);
     if (!grid.IsCellIndexInGrid(cell) || grid.GetCost(unit, fleet, cell, Axis::Forward) < BlockedTargetCostThreshold)
         return position;
-    return WithY(grid.GetCellCenterSectorPosition(FindNearestPassableGridCell(cell, position)), position.y);
+    // A slot inside a station whose fleet waits for its ship lies still, and asks the same every frame until the grid
+    // is built again: the walk's answer holds while the units on the passable cells it read live and its fleet keeps
+    // the pace it had, as a mate's cell costs by that pace.
+    std::vector<FreeCellAnswer>& answers = grid.GetFreeCellAnswers();
+    const auto earlier = std::ranges::find(answers, unit, &FreeCellAnswer::Ship);
+    if (earlier != answers.end() && AnswerStillHolds(*earlier, position)) return earlier->Reachable;
+    FreeCellAnswer& answer = earlier != answers.end() ? *earlier : answers.emplace_back();
+    answer.Ship = unit;
+    answer.ShipFleet = fleet;
+    answer.Wanted = position;
+    answer.Blockers.clear();
+    answer.MateFleetSpeed.reset();
+    answer.Reachable =
+        WithY(grid.GetCellCenterSectorPosition(FindNearestPassableGridCell(cell, position, &answer)), position.y);
+    return answer.Reachable;
+}
+
+// The cost of a cell that the grid holds closed, or that holds no unit but ours, stays as it is until the grid is built
+// again; that of a passable cell that holds another unit falls to nothing once the unit is destroyed, and that of a
+// mate's cell turns on how fast our fleet moves.
+void NpcPathfinder::NoteRead(const NpcPathfindingController::CellInfo& info, FreeCellAnswer& reads) const {
+    if (!info.IsPassable || !info.BlockingUnit || info.BlockingUnit == unit) return;
+    if (std::ranges::find(reads.Blockers, info.BlockingUnit) == reads.Blockers.end())
+        reads.Blockers.push_back(info.BlockingUnit);
+    if (fleet && info.BlockingFleet == fleet) reads.MateFleetSpeed = fleet->GetMoveSpeed();
+}
+
+bool NpcPathfinder::AnswerStillHolds(const FreeCellAnswer& answer, Vector3 wanted) const {
+    // The same place to the bit: the answer keeps the wanted place's height, and the sign of a zero is part of it.
+    if (answer.ShipFleet != fleet || std::memcmp(&answer.Wanted, &wanted, sizeof(Vector3)) != 0) return false;
+    if (!std::ranges::all_of(answer.Blockers, [](const Ref<Unit>& blocker) { return static_cast<bool>(blocker); }))
+        return false;
+    return !answer.MateFleetSpeed || (fleet && fleet->GetMoveSpeed() == *answer.MateFleetSpeed);
 }
 
 void NpcPathfinder::SectorPathFind(WorldPoint start, WorldPoint end, Vector3 currentForward,

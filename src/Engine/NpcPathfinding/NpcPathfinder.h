@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "Engine/NpcPathfinding/NpcPathfindingController.h"
 #include "Engine/Pathfinding/GridSearch.h"
 #include "Platform/Scene/Ref.h"
 
 class Fleet;
-class NpcPathfindingController;
 class Unit;
 
 // Finds one ship a detour over the obstacle grid of the active sector.
@@ -22,9 +22,15 @@ public:
     Vector3 GetNearestReachableSectorPosition(Vector3 position) const;
 
 private:
+    using FreeCellAnswer = NpcPathfindingController::FreeCellAnswer;
+
     // The nearest cell by steps that is cheap enough to start or end in: the first that the walk comes to, or, given a
     // place, of those as near by steps the one whose middle lies nearest it; the start itself where there is none.
-    WorldPoint FindNearestPassableGridCell(WorldPoint start, std::optional<Vector3> nearestTo) const;
+    // Each cell it reads is noted in `reads`, where given, for what its cost may turn on before the grid changes.
+    WorldPoint FindNearestPassableGridCell(WorldPoint start, std::optional<Vector3> nearestTo,
+                                           FreeCellAnswer* reads) const;
+    void NoteRead(const NpcPathfindingController::CellInfo& info, FreeCellAnswer& reads) const;
+    bool AnswerStillHolds(const FreeCellAnswer& answer, Vector3 wanted) const;
     WorldPoint MoveOffObstacle(WorldPoint cell, Vector3 directionOfTravel, std::optional<Vector3> nearestTo) const;
     void SectorPathFind(WorldPoint start, WorldPoint end, Vector3 currentForward, std::vector<Vector3>& path) const;
     float GetStepValue(const SectorPathNode& from, WorldPoint move, WorldPoint end, Vector3 currentForward) const;

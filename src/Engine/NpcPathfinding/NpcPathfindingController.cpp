@@ -34,6 +34,7 @@ float GetObstacleWeight(const Unit& unit) {
 
 void NpcPathfindingController::Init() {
     cells.assign(static_cast<std::size_t>(CellsAcross) * CellsAcross, {});
+    freeCellAnswers.clear();
     stampedCells.clear();
     unstampedCellsAreOpen = false;
 }
@@ -41,6 +42,7 @@ void NpcPathfindingController::Init() {
 void NpcPathfindingController::Rebuild() {
     // The grid reaches as far as ships collide, some nine thousand cells, of which the units near the camera cover a
     // few hundred: only the cells stamped since the grid was last opened whole are opened again.
+    freeCellAnswers.clear();
     CellInfo open;
     open.IsPassable = true;
     if (unstampedCellsAreOpen) {
@@ -74,6 +76,7 @@ void NpcPathfindingController::ApplyColliderToGrid(Collider& collider) {
 
     const Ref<Unit> unit = collider.GetComponent<Unit>();
     if (!unit) return;
+    freeCellAnswers.clear();
     const CellInfo body{unit, unit->GetVelocity(), UnitExtensions::GetFleet(*unit), GetObstacleWeight(*unit),
                         !unit->IsStatic()};
     CellInfo edge = body;

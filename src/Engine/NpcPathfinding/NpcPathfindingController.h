@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "Engine/Pathfinding/GridSearch.h"
 #include "Platform/Scene/Component.h"
@@ -60,6 +62,20 @@ public:
     };
     FreeCellWalk& GetFreeCellWalk() const { return freeCellWalk; }
 
+    // Where the walk moved a ship's wanted place since the grid was last built, and what that answer rests on besides
+    // the grid's cells: the units on the passable cells it read, whose cells cost nothing once they are destroyed, and,
+    // where it read a cell of the ship's own fleet, the fleet's pace, on which a mate's cell's cost turns. A slot held
+    // inside a station while its fleet waits asks the same every frame.
+    struct FreeCellAnswer {
+        Ref<Unit> Ship;
+        Ref<Fleet> ShipFleet;
+        Vector3 Wanted;
+        Vector3 Reachable;
+        std::vector<Ref<Unit>> Blockers;
+        std::optional<float> MateFleetSpeed;
+    };
+    std::vector<FreeCellAnswer>& GetFreeCellAnswers() const { return freeCellAnswers; }
+
 private:
     float GetGridSize() const { return static_cast<float>(CellSize * CellsAcross); }
 
@@ -70,6 +86,7 @@ private:
     bool unstampedCellsAreOpen = false;
     Vector3 gridBottomLeftSectorPosition;
     mutable FreeCellWalk freeCellWalk;
+    mutable std::vector<FreeCellAnswer> freeCellAnswers;  // emptied whenever a cell changes
 };
 
 // Rebuilds the engine's obstacle grid at an interval.

@@ -1262,6 +1262,61 @@ TEST_F(FleetRoutes, TheSearchForAFreeCellEndsInsideAnObstacleOfAnySize) {
     EXPECT_TRUE(pathfinder.GetPathSectorPositions(slot, slot + Vector3{300, 0, 0}, Axis::Forward).empty());
 }
 
+// A slot held inside a station asks for the nearest free cell every frame, and the grid keeps the answer until it is
+// built again. The answer follows the slot, the cells of a heavy ship destroyed beside the station are free at once,
+// and a station moved on the rebuilt grid is left by the way it is now.
+TEST_F(FleetRoutes, TheFreeCellNearestASlotInsideAStationIsFoundAgainWhenWhatItRestsOnChanges) {
+    Watch(home);
+    NpcPathfindingController& grid = *Engine().npcPathfindingController;
+    Unit& station = AddStation("SectorHQ", home, us);
+    Fleet& asking = Launch({"FlyerA"}, {0, 0, -2000});
+    const NpcPathfinder pathfinder(grid, asking.GetLeaderUnit(), asking);
+    const auto costOf = [&](Vector3 place) {
+        return grid.GetCost(asking.GetLeaderUnit(), asking, grid.GetCellIndicesFromSectorPosition(place),
+                            Axis::Forward);
+    };
+    const auto rebuild = [&] {
+        FastForward(0.1f);  // the units take their places in the physics
+        grid.Rebuild();
+    };
+    rebuild();
+    const Vector3 east{station.Radius / 2, 3, 0}, west{-station.Radius / 2, 3, 0};
+    ASSERT_GE(costOf(east), 0.5f) << "the slot lies inside";
+    const Vector3 outEast = pathfinder.GetNearestReachableSectorPosition(east);
+    const Vector3 outWest = pathfinder.GetNearestReachableSectorPosition(west);
+    EXPECT_GT(outEast.x, station.Radius);
+    EXPECT_LT(outWest.x, -station.Radius);
+    EXPECT_EQ(pathfinder.GetNearestReachableSectorPosition(east), outEast);
+
+    {
+        SCOPED_TRACE("a heavy ship on the nearest free cell, destroyed");
+        Fleet& heavy = Launch({"OverlordX"}, WithY(outEast, 0), them);
+        rebuild();
+        ASSERT_GE(costOf(outEast), 0.5f) << "the heavy ship's hull closes the cell";
+        const Vector3 besideShip = pathfinder.GetNearestReachableSectorPosition(east);
+        EXPECT_NE(besideShip, outEast);
+        EXPECT_LT(costOf(besideShip), 0.5f);
+        DestroyImmediate(heavy.GetLeaderUnit()->GetObject());
+        // Its cells cost nothing now, as they do to a ship that has not asked before.
+        Fleet& other = Launch({"FlyerA"}, {0, 0, 2000});
+        const Vector3 freed = pathfinder.GetNearestReachableSectorPosition(east);
+        EXPECT_NE(freed, besideShip);
+        EXPECT_EQ(freed, NpcPathfinder(grid, other.GetLeaderUnit(), other).GetNearestReachableSectorPosition(east));
+        other.DestroyPilotsAndShips();
+    }
+    {
+        SCOPED_TRACE("the station moved east");
+        station.GetObject().SetLocalPosition({station.Radius, 0, 0});
+        rebuild();
+        ASSERT_GE(costOf(east), 0.5f) << "the slot lies inside still";
+        ASSERT_GE(costOf(outEast), 0.5f) << "and so does the cell it was moved to";
+        const Vector3 moved = pathfinder.GetNearestReachableSectorPosition(east);
+        EXPECT_LT(costOf(moved), 0.5f);
+        EXPECT_LT(moved.x, 0) << "out of the station's near side";
+    }
+    asking.DestroyPilotsAndShips();
+}
+
 // Each rebuild opens again what the last one stamped: a ship that has flown on leaves no obstacle where it was, on the
 // grid where it stood or on the grid moved with the camera, while a station that stays is stamped on every one.
 TEST_F(FleetRoutes, ARebuiltGridHoldsUnitsWhereTheyAreNowAndNoLongerWhereTheyWere) {
