@@ -722,6 +722,48 @@ TEST_F(FleetRoutes, AShipAtRestAgainstAHullWithItsWayAcrossItFliesOnAlongIt) {
     }
 }
 
+// A ship that runs into a station and comes to rest against it, its nose slanted into the hull and its way along it,
+// turns toward its heading along the hull. Given thrust as soon as its nose came near enough that heading, it pushed
+// on into the hull as well as along it, and slid along the hull striking it again and again: an OverlordA of a
+// regrouping fleet struck a vehicle plant ten times in under three seconds, its way round leading along the plant.
+// Pressed against a hull, a ship gives no thrust until its nose has turned clear of it, and then slides off along it.
+// The way along the hull is the way round the platform, or with no way sought the straight way.
+TEST_F(FleetRoutes, AShipAtRestWithItsNoseSlantedIntoAStationTurnsClearBeforeItThrusts) {
+    Watch(home);
+    struct Case {
+        const char* ship;
+        const char* station;
+        bool seeksWayRound;
+        Vector3 at;  // the station's place, 12 m off the grid's cell lines: there the way round begins along the hull
+    };
+    for (const Case& c :
+         {Case{"OverlordA", "VehiclePlant", false, {-1500, 0, 12}}, Case{"FlyerA", "LaserIII", false, {0, 0, 12}},
+          Case{"OverlordA", "LaserIII", true, {1500, 0, 12}}}) {
+        Settings().debugSettings->NpcPathfindingEnabled = c.seeksWayRound;
+        Engine().MoveCamera(home.ToWorldPosition(c.at + Vector3{0, 100, 0}));
+        const Unit& station = AddStation(c.station, home, us, c.at);
+        for (const float slant : {36.f, 50.f}) {  // degrees between the nose and the way along the hull
+            SCOPED_TRACE(Format("{0} against a {1}, its nose {2} degrees into it", c.ship, c.station, slant));
+            Fleet& fleet = Launch({c.ship}, c.at + Vector3{-300, 0, -300});
+            Unit& ship = *fleet.GetLeaderUnit();
+            FastForward(2.5f);  // each ship turns solid on its own first look at the camera
+            // 3 m short of the hull on its west side, running into it; the way leads north, along the hull.
+            const Vector3 start = c.at - Vector3{station.Radius + ship.Radius + 3, 0, 0};
+            ship.GetObject().SetLocalPosition(start);
+            ship.GetObject().SetRotation(Euler({0, slant, 0}));
+            fleet.SetPositionToLeaderShipPosition();
+            FastForward(0.1f);  // the units take their places in the physics, and then on the grid
+            Engine().npcPathfindingController->Rebuild();
+            const Ref<CrashRecorder> crashes = ship.GetObject().AddComponent<CrashRecorder>();
+            ship.GetRBody()->SetVelocity({5, 0, 0});
+            EnqueueMove(fleet, home, start + Vector3{0, 0, 400});
+            EXPECT_TRUE(RunOrders(fleet, 60)) << Status(fleet);
+            EXPECT_LE(std::ranges::count(crashes->Struck, station.GetObject().GetComponent<Unit>()), 2);
+            fleet.DestroyPilotsAndShips();
+        }
+    }
+}
+
 // Two lone FlyerA of two fleets, sent each its own way in the player's sector of a new sandbox, met nose to nose, each
 // with its way through the other. Neither sweep ahead sees a ship that the sweep begins against, so each thrust on at
 // the other, the two pushed each other to a standstill and sat there, their fleet points waiting 240 m on, for as long
