@@ -53,7 +53,9 @@ NpcObstacles::NpcObstacles(Ref<Unit> self, Ref<Fleet> fleet, Ref<Unit> flownTo, 
       flownTo(flownTo),
       dock(docking ? flownTo : nullptr),
       flownToInWay(flownTo && !docking && flownTo->IsStatic() ? nullptr : flownTo),
-      attacked(attacked) {}
+      // A station attacked is a hull like any other: its runs pass it by, and passed over, a ship on its run at full
+      // speed met it only with its probe ahead, too late to turn, and struck it.
+      attacked(attacked && !attacked->IsStatic() ? attacked : nullptr) {}
 
 bool NpcObstacles::IsFixedHull(const Unit& other) const { return other.IsStatic() && other != self && other != dock; }
 

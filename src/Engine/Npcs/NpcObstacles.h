@@ -35,8 +35,8 @@ public:
                              Vector3 blockerVelocity, float cost, Vector3 way);
 
     NpcObstacles() = default;
-    // `flownTo`: the unit the fleet flies to; `docking`: the fleet docks at it; `attacked`: the ship it attacks, if
-    // it is on the offensive.
+    // `flownTo`: the unit the fleet flies to; `docking`: the fleet docks at it; `attacked`: the unit it attacks, if
+    // it is on the offensive, passed over only if it is a ship.
     NpcObstacles(Ref<Unit> self, Ref<Fleet> fleet, Ref<Unit> flownTo, bool docking, Ref<Unit> attacked);
 
     // A station or other fixed body in the way of the probe ahead or of the sweep along the course. A station the

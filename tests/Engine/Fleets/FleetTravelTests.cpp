@@ -15,6 +15,7 @@
 #include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetExtensions.h"
+#include "Engine/Fleets/FleetOrders/AttackOrders.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Fleets/FleetOrders/PatrolOrders.h"
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
@@ -1289,6 +1290,27 @@ TEST_F(FleetRoutes, AFastShipCarriedBesideItsNoseTowardAStationSeesItAndMissesIt
         EXPECT_EQ(std::ranges::count(crashes->Struck, c.station.GetObject().GetComponent<Unit>()), 0);
         fleet.DestroyPilotsAndShips();
     }
+}
+
+// A ship on the offensive flies its runs at a station it attacks as at a ship, but round the station's hull, not
+// through it. Passed over by the check of its way, as a ship it attacks is, the station was met only by the probe
+// ahead, 80 m off at full speed and too late to turn: an OrionA struck a headquarters five times in two minutes, at
+// 28 to 45 m/s. A touch as it turns at the hull costs it nothing.
+TEST_F(FleetRoutes, AShipAttackingAStationFliesItsRunsWithoutStrikingIt) {
+    Watch(home);
+    us.SetAsHostileToTwoWay(them, true);
+    Unit& station = AddStation("SectorHQ", home, them);
+    station.GetDestructable()->IsInvulnerable = true;
+    Engine().MoveCamera(home.ToWorldPosition({0, 100, 0}));
+    Fleet& fleet = Launch({"OrionA"}, {0, 0, -1200});
+    Unit& ship = *fleet.GetLeaderUnit();
+    ship.GetDestructable()->IsInvulnerable = true;
+    const Ref<CrashRecorder> crashes = ship.GetObject().AddComponent<CrashRecorder>();
+    us.Intel->DiscoverUnit(station);
+    Enqueue<AttackTargetOrder>(fleet).TargetUnit = station;
+    (void)RunUntil([] { return false; }, 120);
+    EXPECT_GT(station.GetDestructable()->GetTotalDamageReceived(), 0);
+    EXPECT_LE(std::ranges::count(crashes->Struck, station.GetObject().GetComponent<Unit>()), 1);
 }
 
 // Before its first rebuild the grid is closed throughout, as one obstacle with no edge: the walk to a free cell finds
