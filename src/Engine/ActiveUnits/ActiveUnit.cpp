@@ -13,6 +13,7 @@
 #include "Engine/Cameras/MainCamera.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/FX/AnimatedUnitExplosion.h"
+#include "Engine/NpcPathfinding/NpcPathfindingController.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/DebugSettings.h"
 #include "Engine/Settings/GameSettings.h"
@@ -170,7 +171,14 @@ void ActiveUnit::UpdateAdaptiveCollisionColliders() {
                                IsWithinBand(isSolid, performance.DisableCollidersInActiveSectorLowerDistance,
                                             performance.DisableCollidersInActiveSectorUpperDistance) &&
                                MayBeSolid(isSolid);
-    if (shouldBeSolid != isSolid) unit->SetCollisionColliderEnabled(shouldBeSolid);
+    if (shouldBeSolid == isSolid) return;
+    unit->SetCollisionColliderEnabled(shouldBeSolid);
+    // The obstacle grid is stamped afresh only four times a second, and a way round sought in between, as by a ship
+    // whose straight way has just met the new hull, would run straight through a fixed body that is not on it yet.
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    if (shouldBeSolid && unit->IsStatic() && engine && engine->npcPathfindingController &&
+        unit->GetSector() == engine->GetActiveSector())
+        engine->npcPathfindingController->ApplyColliderToGrid(*unit->CollisionCollider);
 }
 
 // Each unit turns solid by its own distance from the camera, and a ship may then lie in a station's hull: one far off

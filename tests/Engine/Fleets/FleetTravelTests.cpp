@@ -1313,6 +1313,47 @@ TEST_F(FleetRoutes, AShipAttackingAStationFliesItsRunsWithoutStrikingIt) {
     EXPECT_LE(std::ranges::count(crashes->Struck, station.GetObject().GetComponent<Unit>()), 1);
 }
 
+// A station beyond the camera's reach is a trigger, which no look of a pilot sees, and turns solid at its own look once
+// the camera comes within 2,000 m of it. The grid is stamped afresh only four times a second, and a way sought in
+// between, as by a ship whose straight way has just met the new hull, ran straight through the station and was flown
+// into it: a HornetX that set out beside a repair shop as play began followed such a way for eight seconds and struck
+// the hull at 17 m/s. A station stands on the grid as soon as it turns solid.
+TEST_F(FleetRoutes, AWaySoughtAsAStationTurnsSolidGoesRoundIt) {
+    Watch(home);
+    float east = 0;
+    for (const char* kind : {"LightArmsFactory", "RepairShop"}) {
+        SCOPED_TRACE(kind);
+        const Vector3 middle{east += 8000, 0, 0};
+        const Unit& station = AddStation(kind, home, them, middle);
+        const float off = station.Radius + 150;
+        Fleet& fleet = Launch({"FlyerA"}, middle - Vector3{0, 0, off});
+        const Unit& ship = *fleet.GetLeaderUnit();
+        const auto cameraBehind = [&](float distance) {
+            return home.ToWorldPosition(ship.GetSectorPosition() - Vector3{0, -100, distance});
+        };
+        Engine().MoveCamera(cameraBehind(1900));
+        ASSERT_TRUE(ship.GetCollisionColliderEnabled() && !station.GetCollisionColliderEnabled());
+        (void)RunUntil([] { return false; }, 1);  // the grid is stamped a few times without the station
+
+        Engine().MoveCamera(cameraBehind(1500));
+        ASSERT_TRUE(station.GetCollisionColliderEnabled());
+        const Vector3 from = ship.GetSectorPosition();
+        const std::vector<Vector3> way = NpcPathfinder(*Engine().npcPathfindingController, ship, fleet)
+                                             .GetPathSectorPositions(from, middle + Vector3{0, 0, off}, Axis::Forward);
+        ASSERT_FALSE(way.empty());
+        // Flown leg by leg, each straight: none may pass through the hull.
+        Vector3 legStart = WithY(from, 0);
+        for (const Vector3& point : way) {
+            const Vector3 leg = WithY(point, 0) - legStart;
+            const float along = Clamp(Dot(middle - legStart, leg) / Dot(leg, leg), 0.0f, 1.0f);
+            EXPECT_GT(Distance(legStart + leg * along, middle), station.Radius + ship.Radius)
+                << "leg to " << point.x << ", " << point.z;
+            legStart = WithY(point, 0);
+        }
+        fleet.DestroyPilotsAndShips();
+    }
+}
+
 // Before its first rebuild the grid is closed throughout, as one obstacle with no edge: the walk to a free cell finds
 // none and ends where it began, so a slot keeps its cell and a way has nowhere to run.
 TEST_F(FleetRoutes, TheSearchForAFreeCellEndsInsideAnObstacleOfAnySize) {
