@@ -1,5 +1,7 @@
 #include "Engine/NpcPathfinding/NpcPathfindingController.h"
 
+#include <algorithm>
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Npcs/NpcObstacles.h"
@@ -52,6 +54,7 @@ void NpcPathfindingController::Rebuild() {
         unstampedCellsAreOpen = true;
     }
     stampedCells.clear();
+    impassableRectangles.clear();
     const Ref<Sector> sector = EngineKVO::Instance()->GetActiveSector();
     if (!sector) return;
 
@@ -79,6 +82,11 @@ void NpcPathfindingController::ApplyColliderToGrid(Collider& collider) {
     freeCellAnswers.clear();
     const CellInfo body{unit, unit->GetVelocity(), UnitExtensions::GetFleet(*unit), GetObstacleWeight(*unit),
                         !unit->IsStatic()};
+    if (!body.IsPassable) {
+        const WorldPoint low{std::max(min.X, firstX), std::max(min.Z, firstZ)};
+        const WorldPoint high{std::min(max.X, lastX), std::min(max.Z, lastZ)};
+        if (low.X <= high.X && low.Z <= high.Z) impassableRectangles.push_back({low, high});
+    }
     CellInfo edge = body;
     edge.Cost *= BlockingUnitEdgeCost;
     edge.IsPassable = true;
@@ -149,6 +157,14 @@ std::optional<Vector3> NpcPathfindingController::GetGridIntersectionSectorPositi
 
 bool NpcPathfindingController::IsCellPassable(WorldPoint cell) const {
     return !IsCellIndexInGrid(cell) || GetCellInfo(cell).IsPassable;
+}
+
+bool NpcPathfindingController::HasImpassableCellIn(WorldPoint low, WorldPoint high) const {
+    // Until the first rebuild every cell is impassable.
+    if (!unstampedCellsAreOpen) return low.X <= high.X && low.Z <= high.Z;
+    return std::ranges::any_of(impassableRectangles, [&](const CellRectangle& cells) {
+        return cells.Low.X <= high.X && cells.High.X >= low.X && cells.Low.Z <= high.Z && cells.High.Z >= low.Z;
+    });
 }
 
 bool NpcPathfindingController::IsCellBlocked(WorldPoint cell, Ref<Unit> ourUnit) const {

@@ -51,6 +51,8 @@ public:
     const CellInfo& GetCellInfo(WorldPoint cell) const { return cells.at(GetCellIndex(cell)); }
     bool IsCellPassable(WorldPoint cell) const;
     bool IsCellBlocked(WorldPoint cell, Ref<Unit> ourUnit) const;
+    // Whether a cell from `low` to `high` (corners of the grid's own) cannot be entered: where a fixed body stands.
+    bool HasImpassableCellIn(WorldPoint low, WorldPoint high) const;
 
     // The scratch of the pathfinder's walk to the nearest free cell, kept here so that a walk allocates nothing: the
     // cells of the ring it reads and of the next, and on each cell the number of the last walk that queued it.
@@ -84,6 +86,13 @@ private:
     // a rebuild has opened them all.
     std::vector<int> stampedCells;
     bool unstampedCellsAreOpen = false;
+    // The cells that fixed bodies stand on, as a rectangle for each, corners included and within the grid: the only
+    // cells that cannot be entered once the grid has been rebuilt. A pilot near the camera asks every frame whether
+    // one lies near its ship.
+    struct CellRectangle {
+        WorldPoint Low, High;
+    };
+    std::vector<CellRectangle> impassableRectangles;
     Vector3 gridBottomLeftSectorPosition;
     mutable FreeCellWalk freeCellWalk;
     mutable std::vector<FreeCellAnswer> freeCellAnswers;  // emptied whenever a cell changes

@@ -262,9 +262,8 @@ bool NpcPilot::MayMeetFixedHull() const {
     const Vector3 position = GetSectorPosition();
     const WorldPoint low = grid.GetCellIndicesFromSectorPosition(position - Vector3(reach, 0, reach));
     const WorldPoint high = grid.GetCellIndicesFromSectorPosition(position + Vector3(reach, 0, reach));
-    bool mayBeNear = low.X < 1 || low.Z < 1 || high.X > grid.CellsAcross - 2 || high.Z > grid.CellsAcross - 2;
-    for (int z = low.Z; z <= high.Z && !mayBeNear; ++z)
-        for (int x = low.X; x <= high.X && !mayBeNear; ++x) mayBeNear = !grid.GetCellInfo({x, z}).IsPassable;
+    const bool mayBeNear = low.X < 1 || low.Z < 1 || high.X > grid.CellsAcross - 2 ||
+                           high.Z > grid.CellsAcross - 2 || grid.HasImpassableCellIn(low, high);
     fixedHullMayBeNear = mayBeNear;
     return mayBeNear;
 }
@@ -301,8 +300,14 @@ void NpcPilot::FindTouchedHulls() {
     const GameController& game = *GameController::Instance();
     const LayerMask hullLayers = MayMeetFixedHull() ? game.NonOVerlappingUnitsMask
                                                     : game.NonOVerlappingUnitsMask & ~game.StaticNonOverlappingMask;
-    GetSector()->GetPhysicsSpace().OverlapSphere(position, currentUnit->Radius + HullLeaveMargin, hullLayers,
-                                                 Triggers::Ignore, hullOverlaps);
+    const PhysicsSpace& space = GetSector()->GetPhysicsSpace();
+    const float reach = currentUnit->Radius + HullLeaveMargin;
+    // In open space the query would find the ship's own hull alone: the trees' boxes tell that for less.
+    if (!space.MayFindBesides(position, reach, hullLayers, *currentUnit->CollisionCollider)) {
+        lastTouchingHulls.clear();
+        return;
+    }
+    space.OverlapSphere(position, reach, hullLayers, Triggers::Ignore, hullOverlaps);
     hullsByDistance.clear();
     for (const ColliderOverlap& overlap : hullOverlaps) {
         Collider& collider = *overlap.GetOwner();

@@ -106,6 +106,17 @@ void PhysicsSpace::OverlapSphere(Vector3 centre, float radius, LayerMask mask, T
 
 bool PhysicsSpace::HoldsAnyOf(LayerMask mask) const { return world.HoldsAnyOf(mask); }
 
+bool PhysicsSpace::MayFindBesides(Vector3 centre, float radius, LayerMask mask, const Collider& own) const {
+    world.RequestQuery(mask);
+    centre = GetObject().InverseTransformPoint(centre);
+    // The box that OverlapSphere walks the trees with: what it finds lies among what meets it.
+    const uint32_t ownOrder = own.GetInstanceId();
+    bool other = false;
+    world.QueryEntries({centre, Vector3(radius)}, mask,
+                       [&](int, uint32_t order, const BoundsTree::Box&) { other = other || order != ownOrder; });
+    return other;
+}
+
 bool PhysicsSpace::CheckSphere(Vector3 centre, float radius, LayerMask mask, Triggers triggers) const {
     return !OverlapSphere(centre, radius, mask, triggers).empty();
 }

@@ -35,6 +35,11 @@ public:
     void OverlapSphere(Vector3 centre, float radius, LayerMask mask, Triggers triggers,
                        std::vector<ColliderOverlap>& found, int maxHits = MaxHits) const;
     bool CheckSphere(Vector3 centre, float radius, LayerMask mask, Triggers triggers = Triggers::Include) const;
+    // Whether a sphere query of those layers could find any collider but `own`: false only where no other collider's
+    // box in the trees reaches into the sphere's box, so that the query would find `own` at most. It reads the trees
+    // alone, no collider's shape, and places the colliders moved since the last query, as a query does. A body asks it
+    // every frame before it asks what touches it, which in open space is only itself.
+    bool MayFindBesides(Vector3 centre, float radius, LayerMask mask, const Collider& own) const;
     // Whether any collider of those layers is in the space. It places the colliders moved since the last query, as a
     // query does, so asking it in place of a query that could find nothing leaves the space as that query would.
     bool HoldsAnyOf(LayerMask mask) const;

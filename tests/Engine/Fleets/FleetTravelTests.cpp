@@ -1453,6 +1453,52 @@ TEST_F(FleetRoutes, ARebuiltGridHoldsUnitsWhereTheyAreNowAndNoLongerWhereTheyWer
     fleet.DestroyPilotsAndShips();
 }
 
+// A pilot asks every frame whether a cell that a fixed body stands on lies near its ship. The grid answers for a
+// rectangle of cells as its cells would one by one: closed throughout before its first rebuild, and after each only
+// where a station stands now, never where a ship does or where the station stood before the camera moved.
+TEST_F(FleetRoutes, TheGridTellsWhetherARectangleHoldsAClosedCellAsItsCellsWould) {
+    Watch(home);
+    NpcPathfindingController& grid = *Engine().npcPathfindingController;
+    const Unit& platform = AddStation("LaserIII", home, us, {300, 0, 0});
+    Fleet& fleet = Launch({"OverlordX"}, {-300, 0, 0});
+    const auto closedCellIn = [&](WorldPoint low, WorldPoint high) {
+        for (int z = low.Z; z <= high.Z; ++z)
+            for (int x = low.X; x <= high.X; ++x)
+                if (!grid.GetCellInfo({x, z}).IsPassable) return true;
+        return false;
+    };
+    // Every rectangle of up to 7 by 7 cells with a corner near the station or the ship, and some wide ones.
+    const auto expectAgreement = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        int closed = 0, open = 0;
+        for (const Vector3 at : {platform.GetSectorPosition(), fleet.GetLeaderUnit()->GetSectorPosition()}) {
+            const WorldPoint near = grid.GetCellIndicesFromSectorPosition(at);
+            for (int x = near.X - 8; x <= near.X + 2; ++x)
+                for (int z = near.Z - 8; z <= near.Z + 2; ++z)
+                    for (int width = 0; width < 7; ++width)
+                        for (int depth = 0; depth < 7; depth += 2) {
+                            const WorldPoint low{x, z}, high{x + width, z + depth};
+                            const bool expected = closedCellIn(low, high);
+                            ASSERT_EQ(grid.HasImpassableCellIn(low, high), expected) << x << ", " << z;
+                            ++(expected ? closed : open);
+                        }
+        }
+        const WorldPoint all{grid.CellsAcross - 1, grid.CellsAcross - 1};
+        EXPECT_EQ(grid.HasImpassableCellIn({0, 0}, all), closedCellIn({0, 0}, all));
+        EXPECT_GT(closed, 0);
+        EXPECT_GT(open, 0);
+    };
+    grid.Init();
+    EXPECT_TRUE(grid.HasImpassableCellIn({40, 40}, {40, 40})) << "closed throughout before the first rebuild";
+    FastForward(0.1f);  // the units take their places in the physics
+    grid.Rebuild();
+    expectAgreement("the camera at the centre");
+    Engine().MoveCamera(home.ToWorldPosition({48.f * 5 + 20, 100, 48.f * 3}));
+    grid.Rebuild();
+    expectAgreement("the camera moved");
+    fleet.DestroyPilotsAndShips();
+}
+
 TEST_F(FleetRoutes, ARouteListsEachGateAndCountsOnlyTheWayFlown) {
     Sector& next = AddSector("Next");
     const Wormhole& gate = Connect(home, next);

@@ -239,6 +239,52 @@ TEST_F(PhysicsSpaces, ASphereFindsWhatReachesIntoItAndNothingElse) {
     }
 }
 
+// A body asks whether a sphere about it could find anything but its own collider before it asks what touches it. The
+// answer may be yes where the query then finds no more, but never no where the query would: among balls and turned
+// boxes crowded in a volume, about each of them at several reaches, and about a lone ball as another comes and goes.
+TEST_F(PhysicsSpaces, ASphereMayFindMoreThanItsOwnColliderWhereverItsQueryWould) {
+    RandomGenerator random(5);
+    std::vector<Ref<Collider>> colliders;
+    for (int i = 0; i < 150; ++i) {
+        const Ref<SceneObject> object =
+            Spawn(i % 2 ? "{SphereCollider: {Radius: 1.5}}" : "{BoxCollider: {Size: [4, 1, 2]}}", sector);
+        const float x = random.NextFloat(-60, 60);
+        const float y = random.NextFloat(-20, 20);
+        object->SetPosition({x, y, random.NextFloat(-60, 60)});
+        object->SetRotation(random.RandomQuaternion());
+        colliders.push_back(object->GetComponent<Collider>());
+    }
+    int lone = 0, crowded = 0;
+    for (const Ref<Collider>& own : colliders) {
+        for (const float reach : {1.f, 3.f, 8.f}) {
+            const Vector3 centre = own->GetObject().GetPosition();
+            const std::vector<Ref<Collider>> found = space->OverlapSphere(centre, reach, All, Triggers::Ignore);
+            const bool more = std::ranges::any_of(found, [&](const Ref<Collider>& other) { return other != own; });
+            const bool may = space->MayFindBesides(centre, reach, All, *own);
+            EXPECT_TRUE(may || !more) << own->GetObject().GetName() << " at " << reach;
+            ++(may ? crowded : lone);
+        }
+    }
+    EXPECT_GT(lone, 100) << "a sphere that reaches no other box finds its own collider at most";
+    EXPECT_GT(crowded, 50);
+
+    const LayerMask ships = LayerMask::Of(Layers::Named("Ship"));
+    const auto spawnShip = [&](float x) {
+        return Spawn("{layer: Ship, position: [" + std::to_string(x) + ", 0, 0], SphereCollider: {Radius: 5}}", sector);
+    };
+    const Collider& ball = *spawnShip(500)->GetComponent<Collider>();
+    EXPECT_FALSE(space->MayFindBesides({500, 0, 0}, 6, All, ball));
+    const Ref<SceneObject> other = spawnShip(530);
+    EXPECT_FALSE(space->MayFindBesides({500, 0, 0}, 6, All, ball));
+    other->SetPosition({511, 0, 0});  // seen at once, with no step between
+    EXPECT_TRUE(space->MayFindBesides({500, 0, 0}, 6, All, ball));
+    EXPECT_TRUE(space->MayFindBesides({500, 0, 0}, 6, ships, ball));
+    EXPECT_FALSE(space->MayFindBesides({500, 0, 0}, 6, ~ships, ball));
+    EXPECT_TRUE(space->MayFindBesides({500, 0, 0}, 6, ships, *other->GetComponent<Collider>()));
+    other->SetPosition({530, 0, 0});
+    EXPECT_FALSE(space->MayFindBesides({500, 0, 0}, 6, All, ball));
+}
+
 // A wide sphere takes what lies well inside it as touching by the trees' boxes alone, and tests only the rest by
 // their shapes. It must find just what the shape tests would: a trigger well inside is passed over when triggers are
 // ignored, a collider whose box reaches in but whose shape does not is left out, and one whose shape is not finite,
