@@ -267,10 +267,14 @@ bool Fleet::NavigateToWaypoint(const WorldNavpoint& navpoint, float elapsedTime,
 // fleet point, and every ship would cross the others' ways to reach its new slot; turned as one body, the slots keep
 // their distances from each other throughout the turn.
 void Fleet::MoveFleetPoint(Vector3 direction, float step) {
-    const float farthest = GetFarthestSlotDistance();
-    const float maxTurn = farthest > 1 ? step / farthest * RadToDeg : 180;
-    PlaceFleetPoint(WithY(GetSectorPosition() + direction * step, 0),
-                    RotateTowards(GetObject().GetLocalRotation(), LookRotation(direction), maxTurn));
+    // A point that already faces its way, as one flying straight on does at most of its moves, has nothing to turn,
+    // however far its slots reach.
+    const Quaternion facing = GetObject().GetLocalRotation(), way = LookRotation(direction);
+    const auto turned = [&] {
+        const float farthest = GetFarthestSlotDistance();
+        return RotateTowards(facing, way, farthest > 1 ? step / farthest * RadToDeg : 180);
+    };
+    PlaceFleetPoint(WithY(GetSectorPosition() + direction * step, 0), facing == way ? way : turned());
     cumulativeMovement += step;
     cumulativeMovementSinceLastIdle += step;
     if (cumulativeMovementSinceLastIdle <= TravelThatCountsAsProgress) return;
