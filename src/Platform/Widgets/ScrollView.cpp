@@ -61,8 +61,10 @@ void Scrollbar::OnDrag(const PointerEvent& event) {
 WidgetRect& ScrollView::GetViewport() const { return WidgetRect::Of(*Content->GetObject().GetParent()); }
 Rect ScrollView::GetContentBounds() const { return Content->GetLocalToParent().GetBounds(Content->GetRect()); }
 
-Vector2 ScrollView::GetOverflow() const {
-    const Vector2 overflow = GetContentBounds().GetSize() - GetViewport().GetSize();
+Vector2 ScrollView::GetOverflow() const { return GetOverflow(GetContentBounds(), GetViewport().GetSize()); }
+
+Vector2 ScrollView::GetOverflow(const Rect& contentBounds, Vector2 window) {
+    const Vector2 overflow = contentBounds.GetSize() - window;
     return overflow * glm::step(NegligibleOverflow, overflow);
 }
 
@@ -171,8 +173,9 @@ void ScrollView::MoveContent(Vector2 offset) {
 }
 
 void ScrollView::CloseGaps() {
+    // Asked every frame of every list in sight, at rest too: the window and the content are measured once.
     const Rect window = GetViewport().GetRect(), bounds = GetContentBounds();
-    const Vector2 overflow = GetOverflow();
+    const Vector2 overflow = GetOverflow(bounds, window.GetSize());
     Vector2 position = Content->GetAnchoredPosition();
     for (const int axis : {0, 1}) {
         if (!(axis == 0 ? Horizontal : Vertical)) continue;

@@ -77,6 +77,7 @@ private:
     WidgetRect& GetViewport() const;
     Rect GetContentBounds() const;  // in the window's space
     Vector2 GetOverflow() const;    // how much of the content does not fit
+    static Vector2 GetOverflow(const Rect& contentBounds, Vector2 window);
     void MoveContent(Vector2 offset);
     void CloseGaps();
     void Coast(float deltaTime);
