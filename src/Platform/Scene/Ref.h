@@ -137,14 +137,26 @@ public:
     // The same object as a U, or none if it is no U.
     template <class U>
     Ref<U> As() const {
-        return dynamic_cast<U*>(GetUntyped());
+        return Cast<U>(GetUntyped());
     }
     template <class U>
     bool Is() const {
-        return dynamic_cast<U*>(GetUntyped()) != nullptr;
+        return Cast<U>(GetUntyped()) != nullptr;
     }
 
 private:
+    // Most casts ask an object for its own class, as a sector object for the unit it is, or for a final class, which
+    // only an object of that very class is: neither needs the search of the class tree, which costs many times more.
+    template <class U>
+    static U* Cast(Object* object) {
+        if constexpr (requires(Object* base) { static_cast<U*>(base); }) {
+            if (!object) return nullptr;
+            if (&typeid(*object) == &typeid(U)) return static_cast<U*>(object);
+            if constexpr (std::is_final_v<U>) return typeid(*object) == typeid(U) ? static_cast<U*>(object) : nullptr;
+        }
+        return dynamic_cast<U*>(object);
+    }
+
     template <class U>
     static const Object* AsObject(const U* object) {
         if constexpr (std::is_base_of_v<Object, U>)

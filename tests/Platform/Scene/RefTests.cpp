@@ -10,7 +10,52 @@ namespace {
 
 struct PlainTarget : Object {};
 
+// A small tree of classes for casts: one held after another base, so that its Object lies at an offset.
+struct Talker {
+    virtual ~Talker() = default;
+    int words = 0;
+};
+struct Vessel : Object {};
+struct Hauler : Vessel {};
+struct Tug final : Hauler {};
+struct Barge final : Vessel {};
+struct Beacon final : Talker, Object {};
+struct Relay : Talker, Hauler {};
+
 }  // namespace
+
+// A cast finds an object as its own class, as each class above it and as an interface it has, at the same address as
+// the language's own cast gives, and as none of the other classes, final or not.
+TEST(Refs, ACastFindsAnObjectAsEveryClassItIsAndAsNoOther) {
+    Vessel vessel;
+    Hauler hauler;
+    Tug tug;
+    Barge barge;
+    Beacon beacon;
+    Relay relay;
+    PlainTarget plain;
+    const std::vector<Object*> objects{&vessel, &hauler, &tug, &barge, &beacon, &relay, &plain};
+    for (Object* object : objects) {
+        SCOPED_TRACE(typeid(*object).name());
+        const Ref<Object> ref = object;
+        EXPECT_EQ(ref.As<Vessel>().Get(), dynamic_cast<Vessel*>(object));
+        EXPECT_EQ(ref.As<Hauler>().Get(), dynamic_cast<Hauler*>(object));
+        EXPECT_EQ(ref.As<const Hauler>().Get(), dynamic_cast<const Hauler*>(object));
+        EXPECT_EQ(ref.As<Tug>().Get(), dynamic_cast<Tug*>(object));
+        EXPECT_EQ(ref.As<Barge>().Get(), dynamic_cast<Barge*>(object));
+        EXPECT_EQ(ref.As<Beacon>().Get(), dynamic_cast<Beacon*>(object));
+        EXPECT_EQ(ref.As<Relay>().Get(), dynamic_cast<Relay*>(object));
+        EXPECT_EQ(ref.As<Talker>().Get(), dynamic_cast<Talker*>(object));
+        EXPECT_EQ(ref.As<PlainTarget>().Get(), dynamic_cast<PlainTarget*>(object));
+        EXPECT_EQ(ref.Is<Hauler>(), dynamic_cast<Hauler*>(object) != nullptr);
+        EXPECT_EQ(ref.Is<Tug>(), dynamic_cast<Tug*>(object) != nullptr);
+    }
+    EXPECT_EQ(Ref<Object>(&beacon).As<Beacon>().Get(), &beacon);
+    EXPECT_EQ(Ref<Object>(&relay).As<Talker>().Get(), static_cast<Talker*>(&relay));
+    EXPECT_EQ(Ref<Object>(&tug).As<Vessel>().Get(), static_cast<Vessel*>(&tug));
+    EXPECT_EQ(Ref<Object>().As<Tug>().Get(), nullptr);
+    EXPECT_FALSE(Ref<Object>().Is<Vessel>());
+}
 
 TEST(Refs, AStaleRefFindsNothingOnceItsSlotHoldsANewObject) {
     auto first = std::make_unique<PlainTarget>();
