@@ -18,11 +18,14 @@ namespace {
 
 using FrameClock = std::chrono::steady_clock;
 
-double MainThreadSeconds() {
+double ProcessorSeconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+double MainThreadSeconds() { return ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID); }
+// Every thread's: the main thread's with the drawing threads', the sound's and the saves'.
+double ProcessSeconds() { return ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID); }
 
 double ResidentMegabytes() {
     long pages = 0, resident = 0;
@@ -43,11 +46,12 @@ double PeakResidentMegabytes() {
 
 // The figures of a run of frames, in milliseconds.
 struct FrameFigures {
-    std::vector<float> intervals, work;
+    std::vector<float> intervals, work, allWork;
 
-    void Add(double interval, double mainThread) {
+    void Add(double interval, double mainThread, double process) {
         intervals.push_back(static_cast<float>(interval * 1000));
         work.push_back(static_cast<float>(mainThread * 1000));
+        allWork.push_back(static_cast<float>(process * 1000));
     }
 
     static float Percentile(std::vector<float> values, double fraction) {
@@ -66,12 +70,13 @@ struct FrameFigures {
         double seconds = 0;
         for (const float interval : intervals) seconds += interval / 1000;
         const auto slow = std::ranges::count_if(intervals, [](float interval) { return interval > 50; });
-        char text[256];
+        char text[320];
         std::snprintf(text, sizeof text,
                       "%zu over %.1f s, interval ms mean %.2f p50 %.2f p99 %.2f max %.1f, over 50 ms %td, main thread ms "
-                      "mean %.2f p99 %.2f",
+                      "mean %.2f p99 %.2f, all threads ms mean %.2f p99 %.2f",
                       intervals.size(), seconds, Mean(intervals), Percentile(intervals, 0.5), Percentile(intervals, 0.99),
-                      intervals.empty() ? 0.0 : *std::ranges::max_element(intervals), slow, Mean(work), Percentile(work, 0.99));
+                      intervals.empty() ? 0.0 : *std::ranges::max_element(intervals), slow, Mean(work), Percentile(work, 0.99),
+                      Mean(allWork), Percentile(allWork, 0.99));
         return text;
     }
 };
@@ -94,19 +99,20 @@ public:
 protected:
     void OnUpdate() override {
         const FrameClock::time_point now = FrameClock::now();
-        const double mainThread = MainThreadSeconds();
+        const double mainThread = MainThreadSeconds(), process = ProcessSeconds();
         if (!started) {
             started = true;
             start = minuteStart = lastFrame = now;
             lastMainThread = mainThread;
+            lastProcess = process;
             return;
         }
         const double interval = std::chrono::duration<double>(now - lastFrame).count();
-        Whole.Add(interval, mainThread - lastMainThread);
-        Minute.Add(interval, mainThread - lastMainThread);
-        SinceAsked.Add(interval, mainThread - lastMainThread);
+        for (FrameFigures* figures : {&Whole, &Minute, &SinceAsked})
+            figures->Add(interval, mainThread - lastMainThread, process - lastProcess);
         lastFrame = now;
         lastMainThread = mainThread;
+        lastProcess = process;
         if (now - minuteStart < std::chrono::minutes(1)) return;
         LastMemory = ResidentMegabytes();
         const Ref<EngineKVO> engine = EngineKVO::Instance();
@@ -121,7 +127,7 @@ protected:
 private:
     bool started = false;
     FrameClock::time_point start, minuteStart, lastFrame;
-    double lastMainThread = 0;
+    double lastMainThread = 0, lastProcess = 0;
 };
 
 DESCRIBE(FrameCounter) {}
