@@ -51,13 +51,14 @@ NpcObstacles::NpcObstacles(Ref<Unit> self, Ref<Fleet> fleet, Ref<Unit> flownTo, 
     : self(self),
       fleet(fleet),
       flownTo(flownTo),
-      dock(docking ? flownTo : nullptr),
       flownToInWay(flownTo && !docking && flownTo->IsStatic() ? nullptr : flownTo),
       // A station attacked is a hull like any other: its runs pass it by, and passed over, a ship on its run at full
       // speed met it only with its probe ahead, too late to turn, and struck it.
       attacked(attacked && !attacked->IsStatic() ? attacked : nullptr) {}
 
-bool NpcObstacles::IsFixedHull(const Unit& other) const { return other.IsStatic() && other != self && other != dock; }
+bool NpcObstacles::IsFixedHull(const Unit& other) const {
+    return other.IsStatic() && other != self && other != flownTo;
+}
 
 bool NpcObstacles::IsTouchedHull(const Unit& other) const {
     if (other == self || other == flownTo || other == attacked) return false;

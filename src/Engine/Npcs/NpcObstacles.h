@@ -9,7 +9,7 @@ class Unit;
 // What a pilot takes for an obstacle. Each of its looks asks its own question of one set of rules: the probe along
 // its nose and the sweep along its course look for fixed hulls, the touch check for any hull the ship is against, and
 // the sweep along its straight way and the obstacle grid weigh a ship by its course against the pilot's. What the
-// pilot passes over (the unit it docks at, the ship it flies to, the ship it attacks) is decided once a frame.
+// pilot passes over (the unit it flies to, the ship it attacks) is decided once a frame.
 class NpcObstacles {
 public:
     static constexpr float CruisingSpeed = 5;     // m/s: a fleet this fast cruises, a ship slower than this stands
@@ -39,9 +39,8 @@ public:
     // it is on the offensive, passed over only if it is a ship.
     NpcObstacles(Ref<Unit> self, Ref<Fleet> fleet, Ref<Unit> flownTo, bool docking, Ref<Unit> attacked);
 
-    // A station or other fixed body in the way of the probe ahead or of the sweep along the course. A station the
-    // fleet flies to is one, unless it docks there: the place beside it lies on a side drawn at random, and the fleet
-    // point goes there straight through it.
+    // A station or other fixed body in the way of the probe ahead or of the sweep along the course, save the unit the
+    // fleet flies to: a station flown to but not docked at is found by the check of the straight way instead.
     bool IsFixedHull(const Unit& other) const;
     // A hull the ship is against: a station or other fixed body, or another ship, save the unit the fleet flies to and
     // the ship it attacks, which it flies its runs at.
@@ -53,8 +52,7 @@ public:
 private:
     Ref<Unit> self;
     Ref<Fleet> fleet;
-    Ref<Unit> flownTo;       // passed over by the touch check
-    Ref<Unit> dock;          // passed over by every look
+    Ref<Unit> flownTo;       // passed over by the probe ahead, the sweep along the course and the touch check
     Ref<Unit> flownToInWay;  // a ship flown to, or a station docked at: passed over by the check of the way
     Ref<Unit> attacked;      // passed over by the touch check and by the check of the way
 };

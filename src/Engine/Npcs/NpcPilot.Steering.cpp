@@ -164,8 +164,8 @@ float NpcPilot::MoveToNavpointInActiveSector() {
 
     const Ref<Unit> navpointUnit = isFleetNavpoint ? fleet->GetCurrentNavpointTargetUnit() : nullptr;
     // A ship docks by touching its target, so that hull is no obstacle to it; any other, as a station it protects, is.
-    // Nor is a station it flies to, but does not dock at, one its look ahead and the check of its way may pass over:
-    // the place beside it lies on a side drawn at random, and the fleet point goes there straight through it.
+    // A station it flies to, but does not dock at, the check of its way may not pass over: the place beside it lies on
+    // a side drawn at random, and the fleet point goes there straight through it.
     const bool docking = navpointUnit && fleet->GetPath().front().TargetType == WorldNavpointTargetType::Dock;
     obstacles = NpcObstacles(currentUnit, fleet, navpointUnit, docking, IsOffensive() ? combatTarget : nullptr);
     fixedHullMayBeNear.reset();
