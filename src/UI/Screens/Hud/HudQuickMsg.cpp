@@ -248,7 +248,7 @@ void HudQuickMsg::PlaceRows() {
             rect.SetAnchor(Anchor::Top);
             rect.SetMargin({margin.x, sceneTopMargin, margin.z, 0});
         }
-        KeepClearOfSidePanels(rect);
+        KeepClearOfSidePanels(rect, scale);
         LetTitleGiveWay({});
         NarrowTitle({}, 0);
         return;
@@ -524,11 +524,9 @@ HudQuickMsg::Room HudQuickMsg::FindRoom(float centre, float top, float width,
 
 // Over the flight view the notices hang from their own place under the header; the panels there stay put, and the
 // notices pass beside or below those that show.
-void HudQuickMsg::KeepClearOfSidePanels(WidgetRect& column) {
+void HudQuickMsg::KeepClearOfSidePanels(WidgetRect& column, float scale) {
     const Ref<SceneObject> parent = GetObject().GetParent();
     if (!parent) return;
-    const Ref<Canvas> canvas = column.GetRootCanvas();
-    const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
     const Rect area = WidgetRect::Of(*parent).GetScreenRect();
     const float centre = area.x + area.width / 2;
     const float spacing = SidePanelSpacing * scale;

@@ -99,7 +99,8 @@ private:
     void CheckMessageQueue(float now);
     void ResetRows();
     void PlaceRows();
-    void KeepClearOfSidePanels(class WidgetRect& column);
+    // `scale`: the column's canvas units to pixels, which the rows' placing has asked already.
+    void KeepClearOfSidePanels(class WidgetRect& column, float scale);
     struct TitleBarPlace {
         Ref<ScreenTitle> NarrowedTitle;  // a title that gives the notices the end of its room
         float TitleGivesUp = 0;          // that much of it, in canvas units
