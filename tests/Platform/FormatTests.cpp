@@ -39,3 +39,18 @@ TEST(Strings, CaseAndLengthBeyondAscii) {
     EXPECT_LT(Strings::Compare("apple", "Banana"), 0);
     EXPECT_FALSE(Strings::ParseInt("99999999999"));
 }
+
+// Characters of one to four bytes each, and none, come out as their bytes and nothing after them.
+TEST(Strings, EncodesEachCharacterInItsOwnBytes) {
+    const std::pair<std::u32string, std::string> cases[] = {
+        {U"", ""},
+        {U"Dock 7", "Dock 7"},
+        {U"\u00fcber", "\xc3\xbc" "ber"},
+        {U"\u20ac\u00a0\u2192", "\xe2\x82\xac\xc2\xa0\xe2\x86\x92"},
+        {U"a\U0001F680", "a\xf0\x9f\x9a\x80"},
+    };
+    for (const auto& [characters, bytes] : cases) {
+        EXPECT_EQ(Strings::Encode(characters), bytes);
+        EXPECT_EQ(Strings::Decode(bytes), characters);
+    }
+}

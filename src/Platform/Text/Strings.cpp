@@ -112,8 +112,11 @@ std::u32string Decode(std::string_view text) {
 }
 
 std::string Encode(std::u32string_view characters) {
-    std::string text;
-    utf8::unchecked::utf32to8(characters.begin(), characters.end(), std::back_inserter(text));
+    // Written in place, at most four bytes a character, and cut to its length: byte by byte onto the end, a label's
+    // text cost a hundred instructions a character, and labels are read every frame.
+    std::string text(characters.size() * 4, '\0');
+    char* const end = utf8::unchecked::utf32to8(characters.begin(), characters.end(), text.data());
+    text.resize(static_cast<std::size_t>(end - text.data()));
     return text;
 }
 

@@ -109,6 +109,7 @@ void TextLayout::Kern() {
 
 std::string TextLayout::GetPlainText() const {
     std::u32string characters;
+    characters.reserve(items.size());
     for (const Item& item : items)
         if (item.Character != 0) characters += item.Character;
     return Strings::Encode(characters);
