@@ -104,19 +104,10 @@ void NpcPathfindingController::ApplyColliderToGrid(Collider& collider) {
     }
 }
 
-float NpcPathfindingController::GetCost(Ref<Unit> unit, Ref<Fleet> fleet, WorldPoint cell,
-                                        Vector3 directionOfTravel) const {
-    if (!IsCellIndexInGrid(cell)) return 0;
-    const CellInfo& info = GetCellInfo(cell);
-    if (!info.IsPassable) return 1;
+float NpcPathfindingController::GetBlockedCellCost(const Ref<Unit>& unit, const Ref<Fleet>& fleet,
+                                                   const CellInfo& info, Vector3 directionOfTravel) const {
     return NpcObstacles::GetCellCost(unit, fleet, info.BlockingUnit, info.BlockingFleet, info.BlockingUnitVelocity,
                                      info.Cost, directionOfTravel);
-}
-
-bool NpcPathfindingController::IsCellIndexInGrid(WorldPoint cell) const { return cell == ClampCellIndices(cell); }
-
-WorldPoint NpcPathfindingController::ClampCellIndices(WorldPoint cell) const {
-    return {Clamp(cell.X, 0, CellsAcross - 1), Clamp(cell.Z, 0, CellsAcross - 1)};
 }
 
 WorldPoint NpcPathfindingController::GetCellIndicesFromSectorPosition(Vector3 position) const {

@@ -36,11 +36,21 @@ public:
     void Init();  // every cell is impassable until the first rebuild
     void Rebuild();
     void ApplyColliderToGrid(Collider& collider);
-    float GetCost(Ref<Unit> unit, Ref<Fleet> fleet, WorldPoint cell, Vector3 directionOfTravel) const;  // 0..1
+    // 0..1. The walks of the pathfinder ask it of every cell they read: most are open or hold only the ship itself,
+    // and are settled here.
+    float GetCost(const Ref<Unit>& unit, const Ref<Fleet>& fleet, WorldPoint cell, Vector3 directionOfTravel) const {
+        if (!IsCellIndexInGrid(cell)) return 0;
+        const CellInfo& info = GetCellInfo(cell);
+        if (!info.IsPassable) return 1;
+        if (!info.BlockingUnit || info.BlockingUnit == unit) return 0;
+        return GetBlockedCellCost(unit, fleet, info, directionOfTravel);
+    }
 
     int GetCellIndex(WorldPoint cell) const { return cell.X + cell.Z * CellsAcross; }
-    bool IsCellIndexInGrid(WorldPoint cell) const;
-    WorldPoint ClampCellIndices(WorldPoint cell) const;
+    bool IsCellIndexInGrid(WorldPoint cell) const { return cell == ClampCellIndices(cell); }
+    WorldPoint ClampCellIndices(WorldPoint cell) const {
+        return {Clamp(cell.X, 0, CellsAcross - 1), Clamp(cell.Z, 0, CellsAcross - 1)};
+    }
     WorldPoint GetCellIndicesFromSectorPosition(Vector3 position) const;  // may lie outside the grid
     WorldPoint GetCellIndicesFromWorldPosition(Vector3 position) const;
     std::optional<int> GetCellIndexFromWorldPosition(Vector3 position) const;
@@ -79,6 +89,9 @@ public:
     std::vector<FreeCellAnswer>& GetFreeCellAnswers() const { return freeCellAnswers; }
 
 private:
+    // A passable cell that another unit is stamped on.
+    float GetBlockedCellCost(const Ref<Unit>& unit, const Ref<Fleet>& fleet, const CellInfo& info,
+                             Vector3 directionOfTravel) const;
     float GetGridSize() const { return static_cast<float>(CellSize * CellsAcross); }
 
     std::vector<CellInfo> cells;

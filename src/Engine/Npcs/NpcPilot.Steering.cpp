@@ -53,6 +53,12 @@ std::optional<RaycastHit> SweepHull(const Unit& ship, Vector3 direction, float d
                                                           Triggers::Ignore);
 }
 
+// The box, on the sea level of the sector, that a sphere of `radius` sweeps from `from` along `direction`.
+std::pair<Vector3, Vector3> SweptBox(Vector3 from, Vector3 direction, float distance, float radius) {
+    const Vector3 to = from + direction * distance;
+    return {glm::min(from, to) - Vector3(radius), glm::max(from, to) + Vector3(radius)};
+}
+
 bool PressesInto(const std::vector<Vector3>& intoHulls, Vector3 course) {
     return std::ranges::any_of(intoHulls, [&](Vector3 hull) { return Dot(WithY(course, 0), WithY(hull, 0)) > 0; });
 }
@@ -163,8 +169,8 @@ float NpcPilot::MoveToNavpointInActiveSector() {
     obstacles = NpcObstacles(currentUnit, fleet, navpointUnit, docking, IsOffensive() ? combatTarget : nullptr);
     fixedHullMayBeNear.reset();
     FindTouchedHulls();
-    const Vector3 forward = currentUnit->GetObject().GetForward();
-    const bool pressed = std::ranges::any_of(touchedHulls, [&](Vector3 hull) { return Dot(forward, hull) > 0; });
+    nose = currentUnit->GetObject().GetForward();
+    const bool pressed = std::ranges::any_of(touchedHulls, [&](Vector3 hull) { return Dot(nose, hull) > 0; });
     bool obstacleAhead = false;
     bool isOnDetour = false;
     if (CanPathfind(lastNavPointDistance)) {
@@ -232,12 +238,14 @@ bool NpcPilot::IsTouchingDock(const Unit& navpointUnit) const {
 std::optional<Vector3> NpcPilot::GetStaticHullOnCourse() const {
     const Vector3 velocity = currentUnit->GetVelocity();
     if (Length(velocity) < NpcObstacles::CruisingSpeed ||
-        Dot(Normalized(velocity), currentUnit->GetObject().GetForward()) > CourseAlongNoseCosine)
+        Dot(Normalized(velocity), nose) > CourseAlongNoseCosine)
         return std::nullopt;
-    if (!MayMeetFixedHull()) return std::nullopt;
     const float length = std::min(lastNavPointDistance, ForwardProbeLength);
-    const auto hit =
-        SweepHull(*currentUnit, Normalized(velocity), length, GameController::Instance()->StaticNonOverlappingMask);
+    const Vector3 course = Normalized(velocity);
+    if (!MayMeetFixedHull() ||
+        !GridHoldsFixedBodyIn(SweptBox(GetSectorPosition(), course, length, currentUnitComponents->GetWidth() / 2)))
+        return std::nullopt;
+    const auto hit = SweepHull(*currentUnit, course, length, GameController::Instance()->StaticNonOverlappingMask);
     const Ref<Unit> obstacle = hit ? hit->collider->GetComponent<Unit>() : nullptr;
     if (!obstacle || !obstacles.IsFixedHull(*obstacle)) return std::nullopt;
     return -hit->Normal;
@@ -261,11 +269,25 @@ bool NpcPilot::MayMeetFixedHull() const {
     return mayBeNear;
 }
 
+// Whether a cell of a fixed body lies within a box of the sector, or the box reaches the grid's edge: a look that
+// reaches no farther finds no fixed body. Each of the pilot's looks asks it for the box that its own shape sweeps,
+// once the coarser look above has found one near, grown by a metre for the rounding between the sector's and the
+// physics space's coordinates.
+bool NpcPilot::GridHoldsFixedBodyIn(std::pair<Vector3, Vector3> box) const {
+    constexpr float Rounding = 1;
+    const NpcPathfindingController& grid = *engine->npcPathfindingController;
+    const WorldPoint low = grid.GetCellIndicesFromSectorPosition(box.first - Vector3(Rounding));
+    const WorldPoint high = grid.GetCellIndicesFromSectorPosition(box.second + Vector3(Rounding));
+    return low.X < 1 || low.Z < 1 || high.X > grid.CellsAcross - 2 || high.Z > grid.CellsAcross - 2 ||
+           grid.HasImpassableCellIn(low, high);
+}
+
 bool NpcPilot::IsStaticObstacleAhead() const {
-    if (!MayMeetFixedHull()) return false;
     const float length = std::min(lastNavPointDistance, ForwardProbeLength);
-    const auto hit = SweepHull(*currentUnit, currentUnit->GetObject().GetForward(), length,
-                               GameController::Instance()->StaticNonOverlappingMask);
+    if (!MayMeetFixedHull() ||
+        !GridHoldsFixedBodyIn(SweptBox(GetSectorPosition(), nose, length, currentUnitComponents->GetWidth() / 2)))
+        return false;
+    const auto hit = SweepHull(*currentUnit, nose, length, GameController::Instance()->StaticNonOverlappingMask);
     const Ref<Unit> obstacle = hit ? hit->collider->GetComponent<Unit>() : nullptr;
     return obstacle && obstacles.IsFixedHull(*obstacle);
 }
@@ -289,12 +311,13 @@ void NpcPilot::FindTouchedHulls() {
         return;
     }
     const Vector3 position = currentUnit->GetObject().GetPosition();
+    const float reach = currentUnit->Radius + HullLeaveMargin;
     // With no fixed body on the grid within reach, only the ships' layers can hold a hull this near.
     const GameController& game = *GameController::Instance();
-    const LayerMask hullLayers = MayMeetFixedHull() ? game.NonOVerlappingUnitsMask
-                                                    : game.NonOVerlappingUnitsMask & ~game.StaticNonOverlappingMask;
+    const bool fixedBodyNear = MayMeetFixedHull() && GridHoldsFixedBodyIn(SweptBox(GetSectorPosition(), {}, 0, reach));
+    const LayerMask hullLayers =
+        fixedBodyNear ? game.NonOVerlappingUnitsMask : game.NonOVerlappingUnitsMask & ~game.StaticNonOverlappingMask;
     const PhysicsSpace& space = GetSector()->GetPhysicsSpace();
-    const float reach = currentUnit->Radius + HullLeaveMargin;
     // In open space the query would find the ship's own hull alone: the trees' boxes tell that for less.
     if (!space.MayFindBesides(position, reach, hullLayers, *currentUnit->CollisionCollider)) {
         lastTouchingHulls.clear();
@@ -332,12 +355,11 @@ NpcPilot::HullAnswer NpcPilot::AnswerHulls(Vector3 navpointVector, const std::ve
                                            bool blockedAhead, bool steers) const {
     HullAnswer answer{std::nullopt, navpointVector, !pressed && !blockedAhead, pressed};
     if (!steers) return answer;
-    const Vector3 forward = currentUnit->GetObject().GetForward();
     if (!hulls.empty()) {
-        answer.heading = answer.throttleWay = ClearOfHulls(navpointVector, hulls, forward);
+        answer.heading = answer.throttleWay = ClearOfHulls(navpointVector, hulls, nose);
     } else if (CanPathfind(lastNavPointDistance)) {
         if (const std::optional<Vector3> hullOnCourse = GetStaticHullOnCourse())
-            answer.heading = AlongHull(navpointVector, *hullOnCourse, forward);
+            answer.heading = AlongHull(navpointVector, *hullOnCourse, nose);
     }
     return answer;
 }
@@ -359,12 +381,11 @@ bool NpcPilot::UpdateDetour(Vector3 navpointVector, bool obstacleAhead) {
         return true;
     }
     // The detour starts where momentum is about to carry the ship.
-    const Vector3 forward = currentUnit->GetObject().GetForward();
     Vector3 drift = currentUnit->GetVelocity() * LookAheadSeconds;
     if (collisionDistance < Length(drift)) drift = Normalized(drift) * (collisionDistance / 2);
-    const Vector3 start = GetSectorPosition() + forward * currentUnit->Radius + drift;
+    const Vector3 start = GetSectorPosition() + nose * currentUnit->Radius + drift;
     pathfindResult = NpcPathfinder(*engine->npcPathfindingController, currentUnit, fleet)
-                         .GetPathSectorPositions(start, targetNavpoint.SectorPosition, forward);
+                         .GetPathSectorPositions(start, targetNavpoint.SectorPosition, nose);
     lastPathfindTime = Time::Now();
     return !pathfindResult.empty();
 }

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "Engine/Fleets/CargoOwnership.h"
 #include "Engine/Npcs/NpcCargoCollector.h"
@@ -272,6 +273,7 @@ private:
     bool RequiresNewPathfind() const;
     bool IsTouchingDock(const Unit& navpointUnit) const;
     bool MayMeetFixedHull() const;
+    bool GridHoldsFixedBodyIn(std::pair<Vector3, Vector3> box) const;  // lowest and highest corners, in the sector
     bool IsStaticObstacleAhead() const;
     std::optional<Vector3> GetStaticHullOnCourse() const;  // the way into it, or none
     void FindTouchedHulls();
@@ -368,6 +370,7 @@ private:
     std::vector<Ref<Unit>> lastTouchingHulls;                // the hulls the ship touched in the last frame
     std::vector<Ref<Unit>> touchingHulls;                    // scratch of FindTouchedHulls
     mutable std::optional<bool> fixedHullMayBeNear;          // this frame, once asked (see MayMeetFixedHull)
+    Vector3 nose;  // this frame, the ship's forward, which nothing turns until the pilot has judged its hulls
 
     float lastCombatNavpointDistanceCheck = 0;
     bool movingToFormation = false;
