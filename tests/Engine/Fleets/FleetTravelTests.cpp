@@ -599,6 +599,26 @@ TEST_F(FleetRoutes, AShipWhoseSlotLiesInsideAStationReportsItsLag) {
     }
 }
 
+// A slot inside a station moves to the free cell nearest it. The first free cell the walk round it came to lay as often
+// along the hull or round it as beside the slot, whatever side the ship came from: a ship sent to a place just inside a
+// headquarters' hull stopped 150 to 160 m from it, where it stops at the hull beside it.
+TEST_F(FleetRoutes, AShipSentToAPlaceJustInsideAStationStopsAtTheHullBesideIt) {
+    Watch(home);
+    const Unit& station = AddStation("SectorHQ", home, us);
+    Engine().MoveCamera(home.ToWorldPosition({0, 100, 0}));
+    for (const float side : {0.f, 90.f}) {
+        SCOPED_TRACE(Format("from {0} degrees round the station", side));
+        const Vector3 toShip = Euler({0, side, 0}) * Vector3{0, 0, 1};
+        Fleet& fleet = Launch({"HornetA"}, toShip * (station.Radius + 500));
+        const Vector3 goal = toShip * (station.Radius * 0.85f);
+        EnqueueMove(fleet, home, goal);
+        (void)RunUntil([] { return false; }, 60);
+        EXPECT_LT(Distance(fleet.GetLeaderUnit()->GetSectorPosition(), goal), 80);
+        fleet.DestroyPilotsAndShips();
+        FastForward(1);
+    }
+}
+
 // A fleet whose straight way lies through a station: the fleet point flies through it while the ships go round, and
 // they lag behind it most while it is inside. Slowed to a stop by that lag, or regrouping there, the point would
 // wait inside with slots no ship can reach, and the ships would grind along the hull as long as it waited (a patrol
