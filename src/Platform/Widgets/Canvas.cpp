@@ -56,6 +56,10 @@ Ref<Canvas> Canvas::GetOuterCanvas() const {
 
 float Canvas::GetScaleFactor() const {
     if (const Ref<Canvas> outer = GetOuterCanvas()) return outer->GetScaleFactor();
+    return GetRootScaleFactor();
+}
+
+float Canvas::GetRootScaleFactor() const {
     const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
     return scaler ? scaler->GetPixelsPerUnit() : 1;
 }

@@ -26,6 +26,8 @@ public:
 
     Ref<Canvas> GetOuterCanvas() const;
     float GetScaleFactor() const;  // pixels per unit
+    // The same of a root canvas, which lies within no other, without looking above it for one.
+    float GetRootScaleFactor() const;
 
 protected:
     void OnEnabled() override;

@@ -155,8 +155,9 @@ void WidgetRect::ScreenPlacer::Place(WidgetRect& widget, Vector2 pixel) {
 }
 
 Ref<Canvas> WidgetRect::GetRootCanvas() const {
+    // The canvas round each is sought once: the search walks the hierarchy above it.
     Ref<Canvas> canvas = GetComponentInParent<Canvas>();
-    while (canvas && canvas->GetOuterCanvas()) canvas = canvas->GetOuterCanvas();
+    for (Ref<Canvas> outer; canvas && (outer = canvas->GetOuterCanvas());) canvas = outer;
     return canvas;
 }
 
@@ -207,7 +208,7 @@ Affine2 WidgetRect::GetLocalToParent() const {
 Affine2 WidgetRect::GetLocalToScreen() const {
     if (const Ref<Canvas> canvas = RootCanvasOn(GetObject())) {
         if (canvas->Space == CanvasSpace::World) return {};
-        const float scale = canvas->GetScaleFactor();
+        const float scale = canvas->GetRootScaleFactor();
         return {{scale, 0}, {0, scale}, Screen::GetSize() * GetPivot()};
     }
     const Ref<SceneObject> parent = GetObject().GetParent();
@@ -225,7 +226,7 @@ const WidgetRect::Placement& WidgetRect::GetPlacement() const {
 
 WidgetRect::Placement WidgetRect::Place() const {
     const Ref<Canvas> canvas = RootCanvasOn(GetObject());
-    if (canvas && canvas->Space == CanvasSpace::Screen) return {Screen::GetSize() / canvas->GetScaleFactor(), {}};
+    if (canvas && canvas->Space == CanvasSpace::Screen) return {Screen::GetSize() / canvas->GetRootScaleFactor(), {}};
     const Ref<SceneObject> parent = GetObject().GetParent();
     if (canvas || !parent) return PlaceByAnchors({});
 

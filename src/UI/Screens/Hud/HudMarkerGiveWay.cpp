@@ -16,7 +16,7 @@ bool HudMarkerGiveWay::IsMarkerUnder() const {
     const Rect panel = WidgetRect::Of(*this).GetScreenRect();
     if (panel.IsEmpty()) return false;
     const Ref<Canvas> canvas = WidgetRect::Of(*this).GetRootCanvas();
-    const float reach = Reach * (canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f);
+    const float reach = Reach * (canvas ? std::max(canvas->GetRootScaleFactor(), 0.01f) : 1.f);
     return std::any_of(Markers.begin(), Markers.end(), [&](const Ref<SceneObject>& marker) {
         if (!marker || !marker->IsActive()) return false;
         const Rect placed = WidgetRect::Of(*marker).GetScreenRect();

@@ -77,7 +77,7 @@ float HudNoticeClearance::ClearRightMargin(const WidgetRect& rect, float scale) 
 void HudNoticeClearance::OnLateUpdate() {
     WidgetRect& rect = WidgetRect::Of(*this);
     const Ref<Canvas> canvas = rect.GetRootCanvas();
-    const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
+    const float scale = canvas ? std::max(canvas->GetRootScaleFactor(), 0.01f) : 1.f;
     std::vector<Rect> notices;
     for (const Ref<SceneObject>& notice : Notices)
         if (notice) AddPlaceOf(notices, *notice, scale);

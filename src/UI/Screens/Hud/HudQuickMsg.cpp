@@ -241,7 +241,7 @@ void HudQuickMsg::PlaceRows() {
     WidgetRect& rect = WidgetRect::Of(*this);
     const Vector4 margin = rect.GetMargin();
     const Ref<Canvas> canvas = rect.GetRootCanvas();
-    const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
+    const float scale = canvas ? std::max(canvas->GetRootScaleFactor(), 0.01f) : 1.f;
     if (overScene) {
         if (!placedOverScene) {
             placedOverScene = true;
@@ -285,7 +285,7 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
         return false;
     WidgetRect& rect = WidgetRect::Of(*this);
     const Ref<Canvas> canvas = rect.GetRootCanvas();
-    const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
+    const float scale = canvas ? std::max(canvas->GetRootScaleFactor(), 0.01f) : 1.f;
     const Rect bar = WidgetRect::Of(*title->GetObject().GetParent()).GetScreenRect();
     const Rect area = WidgetRect::Of(*parent).GetScreenRect();
     if (bar.IsEmpty() || area.IsEmpty()) return false;
@@ -471,7 +471,7 @@ std::vector<Rect> HudQuickMsg::GetSidePanelRects() const {
 bool HudQuickMsg::KeepBetween(WidgetRect& column, std::optional<float> width, const std::vector<Rect>& panels,
                               float spacing) {
     const Ref<Canvas> canvas = column.GetRootCanvas();
-    const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
+    const float scale = canvas ? std::max(canvas->GetRootScaleFactor(), 0.01f) : 1.f;
     const Vector4 margin = column.GetMargin();
     const float shift = (margin.x - margin.z) / 2;  // canvas units right of the middle
     const Rect placed = column.GetScreenRect();
