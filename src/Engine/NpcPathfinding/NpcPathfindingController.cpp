@@ -85,7 +85,12 @@ void NpcPathfindingController::ApplyColliderToGrid(Collider& collider) {
     if (!body.IsPassable) {
         const WorldPoint low{std::max(min.X, firstX), std::max(min.Z, firstZ)};
         const WorldPoint high{std::min(max.X, lastX), std::min(max.Z, lastZ)};
-        if (low.X <= high.X && low.Z <= high.Z) impassableRectangles.push_back({low, high});
+        if (low.X <= high.X && low.Z <= high.Z) {
+            if (impassableRectangles.empty()) impassableBounds = {low, high};
+            impassableBounds = {{std::min(impassableBounds.Low.X, low.X), std::min(impassableBounds.Low.Z, low.Z)},
+                                {std::max(impassableBounds.High.X, high.X), std::max(impassableBounds.High.Z, high.Z)}};
+            impassableRectangles.push_back({low, high});
+        }
     }
     CellInfo edge = body;
     edge.Cost *= BlockingUnitEdgeCost;
@@ -108,11 +113,6 @@ float NpcPathfindingController::GetBlockedCellCost(const Ref<Unit>& unit, const 
                                                    const CellInfo& info, Vector3 directionOfTravel) const {
     return NpcObstacles::GetCellCost(unit, fleet, info.BlockingUnit, info.BlockingFleet, info.BlockingUnitVelocity,
                                      info.Cost, directionOfTravel);
-}
-
-WorldPoint NpcPathfindingController::GetCellIndicesFromSectorPosition(Vector3 position) const {
-    const Vector3 inCells = (position - gridBottomLeftSectorPosition) / static_cast<float>(CellSize);
-    return {ToInt(inCells.x), ToInt(inCells.z)};
 }
 
 WorldPoint NpcPathfindingController::GetCellIndicesFromWorldPosition(Vector3 position) const {
@@ -153,9 +153,10 @@ bool NpcPathfindingController::IsCellPassable(WorldPoint cell) const {
 bool NpcPathfindingController::HasImpassableCellIn(WorldPoint low, WorldPoint high) const {
     // Until the first rebuild every cell is impassable.
     if (!unstampedCellsAreOpen) return low.X <= high.X && low.Z <= high.Z;
-    return std::ranges::any_of(impassableRectangles, [&](const CellRectangle& cells) {
+    const auto meets = [&](const CellRectangle& cells) {
         return cells.Low.X <= high.X && cells.High.X >= low.X && cells.Low.Z <= high.Z && cells.High.Z >= low.Z;
-    });
+    };
+    return !impassableRectangles.empty() && meets(impassableBounds) && std::ranges::any_of(impassableRectangles, meets);
 }
 
 bool NpcPathfindingController::IsCellBlocked(WorldPoint cell, Ref<Unit> ourUnit) const {

@@ -51,7 +51,10 @@ public:
     WorldPoint ClampCellIndices(WorldPoint cell) const {
         return {Clamp(cell.X, 0, CellsAcross - 1), Clamp(cell.Z, 0, CellsAcross - 1)};
     }
-    WorldPoint GetCellIndicesFromSectorPosition(Vector3 position) const;  // may lie outside the grid
+    WorldPoint GetCellIndicesFromSectorPosition(Vector3 position) const {  // may lie outside the grid
+        const Vector3 inCells = (position - gridBottomLeftSectorPosition) / static_cast<float>(CellSize);
+        return {ToInt(inCells.x), ToInt(inCells.z)};
+    }
     WorldPoint GetCellIndicesFromWorldPosition(Vector3 position) const;
     std::optional<int> GetCellIndexFromWorldPosition(Vector3 position) const;
     Vector3 GetCellBottomLeftSectorPosition(WorldPoint cell) const;
@@ -106,6 +109,7 @@ private:
         WorldPoint Low, High;
     };
     std::vector<CellRectangle> impassableRectangles;
+    CellRectangle impassableBounds;  // of them all, where there are any
     Vector3 gridBottomLeftSectorPosition;
     mutable FreeCellWalk freeCellWalk;
     mutable std::vector<FreeCellAnswer> freeCellAnswers;  // emptied whenever a cell changes

@@ -159,6 +159,12 @@ float NpcPilot::MoveToNavpointInActiveSector() {
         ArrivedAtNavpoint();
         return 0.0f;
     };
+    // What a way round asks of the settings and of the ship's collider holds for the whole of this frame's steering.
+    const GameSettings& settings = GameSettings::Current();
+    pathfindThreshold.reset();
+    if (settings.debugSettings->NpcPathfindingEnabled && currentUnit->CollisionCollider &&
+        !currentUnit->CollisionCollider->IsTrigger())
+        pathfindThreshold = settings.AiUnitControllerSettings->RequirePathfindThresholdDistance;
     const bool isFleetNavpoint = targetNavpointType == NpcPilotNavpointType::Fleet;
     if (isFleetNavpoint) MoveSlotOutOfObstacles();
     NpcPilotNavpoint navpoint = targetNavpoint;
@@ -216,10 +222,7 @@ void NpcPilot::MoveSlotOutOfObstacles() {
 }
 
 bool NpcPilot::CanPathfind(float targetDistance) const {
-    const GameSettings& settings = GameSettings::Current();
-    return settings.debugSettings->NpcPathfindingEnabled && currentUnit->CollisionCollider &&
-           !currentUnit->CollisionCollider->IsTrigger() &&
-           targetDistance >= settings.AiUnitControllerSettings->RequirePathfindThresholdDistance;
+    return pathfindThreshold && targetDistance >= *pathfindThreshold;
 }
 
 bool NpcPilot::RequiresNewPathfind() const {

@@ -371,6 +371,8 @@ private:
     std::vector<Ref<Unit>> touchingHulls;                    // scratch of FindTouchedHulls
     mutable std::optional<bool> fixedHullMayBeNear;          // this frame, once asked (see MayMeetFixedHull)
     Vector3 nose;  // this frame, the ship's forward, which nothing turns until the pilot has judged its hulls
+    // This frame, the least distance to its navpoint at which the ship may seek a way round; none where it may not.
+    std::optional<float> pathfindThreshold;
 
     float lastCombatNavpointDistanceCheck = 0;
     bool movingToFormation = false;
