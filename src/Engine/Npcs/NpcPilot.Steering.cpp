@@ -186,7 +186,7 @@ float NpcPilot::MoveToNavpointInActiveSector() {
     bool isOnDetour = false;
     if (CanPathfind(lastNavPointDistance)) {
         if (navpointUnit && IsTouchingDock(*navpointUnit)) return arrive();
-        obstacleAhead = pressed || IsStaticObstacleAhead();
+        obstacleAhead = IsStaticObstacleAhead();
         if (RequiresNewPathfind() && !UpdateDetour(toNavpoint, obstacleAhead)) return arrive();
         isOnDetour = !pathfindResult.empty();
     }
@@ -302,8 +302,8 @@ bool NpcPilot::IsStaticObstacleAhead() const {
 
 // A sweep passes over a collider that its sphere touches where it starts, so neither probe sees a station that the
 // ship is pressed against: the ship would thrust on along the hull, or into it, grinding against it all the way. A
-// ship whose nose points into a static hull it touches takes that for an obstacle ahead, and gives no thrust, on a way
-// round or not, until it has turned its nose clear (see AnswerHulls). So does one against a ship that stands: two
+// ship whose nose points into a static hull it touches is pressed against it, and gives no thrust, on a way round or
+// not, until it has turned its nose clear (see AnswerHulls). So does one against a ship that stands: two
 // ships that met nose to nose, each with its way through the other, pushed each other to a standstill and stayed
 // there. So does one against any other ship at any speed: mates that go round a station by one way, one beside or
 // behind the other, and an escort flying to its slot beside the ship it guards, or a patrol passing a trader, neither
