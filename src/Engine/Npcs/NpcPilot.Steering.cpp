@@ -88,18 +88,13 @@ Vector3 AlongHull(Vector3 navpointVector, Vector3 intoHull, Vector3 forward) {
 // A ship between two hulls, as between a leader and the station it passes or two mates at rest, that headed along
 // the nearest turned its nose into the other: it had no thrust, or thrust on into that one, and as the two took turns
 // at being the nearer it swung from one to the other and stood there for minutes. It heads along the nearest only
-// where that leads clear of every hull it touches, and else straight away from them all. Between two hulls on either
-// side it heads along the gap between them.
+// where that leads clear of every hull it touches, and else straight away from them all.
 Vector3 ClearOfHulls(Vector3 navpointVector, const std::vector<Vector3>& intoHulls, Vector3 forward) {
     const Vector3 alongNearest = AlongHull(navpointVector, intoHulls.front(), forward);
     if (intoHulls.size() == 1 || !PressesInto(intoHulls, alongNearest)) return alongNearest;
     Vector3 together;
     for (const Vector3& hull : intoHulls) together += Normalized(WithY(hull, 0));
-    if (Length(together) < 0.1f) {
-        const Vector3 nearest = Normalized(WithY(intoHulls.front(), 0));
-        const Vector3 gap = WithY(navpointVector, 0) - nearest * Dot(WithY(navpointVector, 0), nearest);
-        return Length(gap) < 1e-3f ? alongNearest : Normalized(gap) * Length(navpointVector);
-    }
+    if (Length(together) < 1e-3f) return alongNearest;  // two hulls straight across from each other
     return -Normalized(together) * Length(navpointVector);
 }
 

@@ -806,7 +806,8 @@ TEST_F(FleetRoutes, TwoShipsThatMeetNoseToNoseGetPastEachOther) {
 // patrol's FlyerA between its leader, at rest, and the HQ it passes; a HaulerM of the player's miners between two mates
 // that have reached their slots. Heading along the nearer hull it turned its nose into the other, had no thrust or
 // thrust on into that one, and as the two took turns at being the nearer swung between them and stood there, pressed
-// against them for minutes. It backs out of the V and goes round.
+// against them for minutes. It backs out of the V and goes round. So it does where the two lie nearly abeam, just
+// ahead of either side: heading along the gap between them toward its way, it kept its nose in both and never thrust.
 TEST_F(FleetRoutes, AShipBetweenTwoHullsItTouchesGetsOutAndGoesRound) {
     Watch(home);
     Engine().MoveCamera(home.ToWorldPosition({0, 100, 0}));
@@ -820,7 +821,8 @@ TEST_F(FleetRoutes, AShipBetweenTwoHullsItTouchesGetsOutAndGoesRound) {
     // The station stays where it is: it comes last.
     for (const Case& c :
          {Case{"HaulerM", "HaulerM", false, "HaulerM", 40}, Case{"HaulerM", "HaulerM", false, "HaulerM", 70},
-          Case{"FlyerA", "FlyerA", false, "FlyerA", 55}, Case{"FlyerA", "LaserIII", true, "OverlordX", 60}}) {
+          Case{"FlyerA", "FlyerA", false, "FlyerA", 55}, Case{"HaulerM", "HaulerM", false, "HaulerM", 88},
+          Case{"FlyerA", "LaserIII", true, "OverlordX", 60}}) {
         SCOPED_TRACE(Format("{0} between {1} and {2}, {3} degrees off the bow", c.ship, c.left, c.right, c.halfAngle));
         Fleet& fleet = Launch({c.ship});
         Unit& ship = *fleet.GetLeaderUnit();
