@@ -41,6 +41,19 @@ Component* SceneObject::FindUpward(Matcher matches) const {
     return found || !parent ? found : parent->FindUpward(matches);
 }
 
+Component* SceneObject::FindOfKind(const ComponentKind& type) const {
+    for (const Ref<Component>& component : components)
+        for (const ComponentKind* kind = &component->GetComponentKind(); kind; kind = kind->Base)
+            if (kind == &type) return component.Get();
+    return nullptr;
+}
+
+Component* SceneObject::FindOfKindUpward(const ComponentKind& type) const {
+    for (const SceneObject* object = this; object; object = object->parent)
+        if (Component* found = object->FindOfKind(type)) return found;
+    return nullptr;
+}
+
 Component* SceneObject::FindDownward(Matcher matches, Inactive inactive) const {
     if (Component* found = Find(matches)) return found;
     for (const Ref<SceneObject>& child : children)

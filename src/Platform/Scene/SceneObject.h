@@ -143,11 +143,17 @@ public:
     }
     template <class T>
     Ref<T> GetComponent() const {
-        return Cast<T>(Find(Matches<T>));
+        if constexpr (IsDescribedKind<T>)
+            return Cast<T>(FindOfKind(T::StaticType()));
+        else
+            return Cast<T>(Find(Matches<T>));
     }
     template <class T>
     Ref<T> GetComponentInParent() const {
-        return Cast<T>(FindUpward(Matches<T>));
+        if constexpr (IsDescribedKind<T>)
+            return Cast<T>(FindOfKindUpward(T::StaticType()));
+        else
+            return Cast<T>(FindUpward(Matches<T>));
     }
     template <class T>
     Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) const {
@@ -191,9 +197,13 @@ private:
 
     SceneObject(std::string name, SceneObject* parent, bool isTemplate);
 
+    // A class that described itself has a kind of its own; an interface is found by casting.
+    template <class T>
+    static constexpr bool IsDescribedKind = requires { requires std::is_same_v<typename T::Self, T>; };
+
     template <class T>
     static bool Matches(const Component& component) {
-        if constexpr (requires { requires std::is_same_v<typename T::Self, T>; })
+        if constexpr (IsDescribedKind<T>)
             return IsOfType(component, T::StaticType());
         else
             return dynamic_cast<const T*>(AsObject(&component)) != nullptr;
@@ -215,6 +225,9 @@ private:
 
     Component* Find(Matcher matches) const;
     Component* FindUpward(Matcher matches) const;
+    // As Find and FindUpward with Matches<T>, the kind asked once for the whole search: these run in every frame.
+    Component* FindOfKind(const ComponentKind& type) const;
+    Component* FindOfKindUpward(const ComponentKind& type) const;
     Component* FindDownward(Matcher matches, Inactive inactive) const;
     std::vector<Component*> Collect(Matcher matches) const;
     std::vector<Component*> CollectDownward(Matcher matches, Inactive inactive) const;
