@@ -20,6 +20,22 @@ protected:
         return Spawn("{layer: Ship, SphereCollider: {Radius: 5}, " + more + "}", sector)->GetComponent<Rigidbody>();
     }
 
+    // `count` balls and boxes, every other one, each turned at random, spread through a volume `across` wide and
+    // `high` high about the middle of the space.
+    std::vector<Ref<Collider>> ScatterBallsAndBoxes(RandomGenerator& random, int count, float across, float high) {
+        std::vector<Ref<Collider>> colliders;
+        for (int i = 0; i < count; ++i) {
+            const Ref<SceneObject> object =
+                Spawn(i % 2 ? "{SphereCollider: {Radius: 1.5}}" : "{BoxCollider: {Size: [4, 1, 2]}}", sector);
+            const float x = random.NextFloat(-across / 2, across / 2);
+            const float y = random.NextFloat(-high / 2, high / 2);
+            object->SetPosition({x, y, random.NextFloat(-across / 2, across / 2)});
+            object->SetRotation(random.RandomQuaternion());
+            colliders.push_back(object->GetComponent<Collider>());
+        }
+        return colliders;
+    }
+
     Ref<SceneObject> sector = Spawn("PhysicsSpace: {}");
     Ref<PhysicsSpace> space = sector->GetComponent<PhysicsSpace>();
 };
@@ -217,16 +233,7 @@ TEST_F(PhysicsSpaces, AQueryOfOneLayerSeesItsMovesWhateverWaitsOnOthers) {
 // other.
 TEST_F(PhysicsSpaces, ASphereFindsWhatReachesIntoItAndNothingElse) {
     RandomGenerator random(3);
-    std::vector<Ref<Collider>> colliders;
-    for (int i = 0; i < 400; ++i) {
-        const Ref<SceneObject> object =
-            Spawn(i % 2 ? "{SphereCollider: {Radius: 1.5}}" : "{BoxCollider: {Size: [4, 1, 2]}}", sector);
-        const float x = random.NextFloat(-40, 40);
-        const float y = random.NextFloat(-40, 40);
-        object->SetPosition({x, y, random.NextFloat(-40, 40)});
-        object->SetRotation(random.RandomQuaternion());
-        colliders.push_back(object->GetComponent<Collider>());
-    }
+    const std::vector<Ref<Collider>> colliders = ScatterBallsAndBoxes(random, 400, 80, 80);
     for (int query = 0; query < 50; ++query) {
         const float x = random.NextFloat(-40, 40);
         const float y = random.NextFloat(-40, 40);
@@ -244,16 +251,7 @@ TEST_F(PhysicsSpaces, ASphereFindsWhatReachesIntoItAndNothingElse) {
 // boxes crowded in a volume, about each of them at several reaches, and about a lone ball as another comes and goes.
 TEST_F(PhysicsSpaces, ASphereMayFindMoreThanItsOwnColliderWhereverItsQueryWould) {
     RandomGenerator random(5);
-    std::vector<Ref<Collider>> colliders;
-    for (int i = 0; i < 150; ++i) {
-        const Ref<SceneObject> object =
-            Spawn(i % 2 ? "{SphereCollider: {Radius: 1.5}}" : "{BoxCollider: {Size: [4, 1, 2]}}", sector);
-        const float x = random.NextFloat(-60, 60);
-        const float y = random.NextFloat(-20, 20);
-        object->SetPosition({x, y, random.NextFloat(-60, 60)});
-        object->SetRotation(random.RandomQuaternion());
-        colliders.push_back(object->GetComponent<Collider>());
-    }
+    const std::vector<Ref<Collider>> colliders = ScatterBallsAndBoxes(random, 150, 120, 40);
     int lone = 0, crowded = 0;
     for (const Ref<Collider>& own : colliders) {
         for (const float reach : {1.f, 3.f, 8.f}) {
