@@ -11,6 +11,21 @@
 #include "Engine/Sectors/Wormhole.h"
 #include "Engine/Units/Unit.h"
 
+namespace {
+
+// The faction's route between two sectors, or none when it knows none or a gate on the way has gone since: routes are
+// cached.
+std::shared_ptr<const UniversePath> GetOpenRoute(Sector& startSector, Sector& endSector, Faction& faction) {
+    auto route = faction.Intel ? faction.Intel->GetUniversePath(startSector, endSector) : nullptr;
+    if (!route || !std::ranges::all_of(std::span(route->Nodes).subspan(1), [](const UniversePathNode& node) {
+            return node.wormhole && node.wormhole->GetSector();
+        }))
+        return nullptr;
+    return route;
+}
+
+}  // namespace
+
 namespace AdvPathfinder {
 
 PathfindResult Pathfind(Sector& startSector, Vector3 startPosition, Sector& endSector, Vector3 endPosition,
@@ -18,15 +33,9 @@ PathfindResult Pathfind(Sector& startSector, Vector3 startPosition, Sector& endS
     PathfindResult result = PathfindResult::Success(0, 0);
     Vector3 position = startPosition;
     if (&startSector != &endSector) {
-        const auto route = faction.Intel ? faction.Intel->GetUniversePath(startSector, endSector) : nullptr;
+        const auto route = GetOpenRoute(startSector, endSector, faction);
         if (!route) return PathfindResult::Failure();
-        const auto jumps = std::span(route->Nodes).subspan(1);
-        // Routes are cached, and a wormhole may have gone since.
-        if (!std::ranges::all_of(
-                jumps, [](const UniversePathNode& node) { return node.wormhole && node.wormhole->GetSector(); }))
-            return PathfindResult::Failure();
-
-        for (const auto& [sector, wormhole] : jumps) {
+        for (const auto& [sector, wormhole] : std::span(route->Nodes).subspan(1)) {
             const Vector3 entry = wormhole->GetUnit()->GetSectorPosition();
             result.TotalDistance += Distance(position, entry);
             position = wormhole->GetTargetSectorPosition();
@@ -38,6 +47,22 @@ PathfindResult Pathfind(Sector& startSector, Vector3 startPosition, Sector& endS
     result.TotalDistance += Distance(position, endPosition);
     navpoints.push_back(WorldNavpoint::FromSectorPosition(endSector, endPosition));
     return result;
+}
+
+// Summed leg by leg in the order that Pathfind sums them, so that the two lengths are the same number.
+std::optional<float> GetRouteDistance(Sector& startSector, Vector3 startPosition, Sector& endSector,
+                                      Vector3 endPosition, Faction& faction) {
+    float distance = 0;
+    Vector3 position = startPosition;
+    if (&startSector != &endSector) {
+        const auto route = GetOpenRoute(startSector, endSector, faction);
+        if (!route) return std::nullopt;
+        for (const UniversePathNode& node : std::span(route->Nodes).subspan(1)) {
+            distance += Distance(position, node.wormhole->GetUnit()->GetSectorPosition());
+            position = node.wormhole->GetTargetGatePosition();
+        }
+    }
+    return distance + Distance(position, endPosition);
 }
 
 void SectorPathFind(std::vector<WorldNavpoint>& navpoints, const FactionHeatmap& heatmap, Sector& sector,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Engine/Sectors/WorldNavpoint.h"
@@ -23,6 +24,9 @@ struct PathfindResult {
 // Appends to navpoints, or leaves them alone when no route is known.
 PathfindResult Pathfind(Sector& startSector, Vector3 startPosition, Sector& endSector, Vector3 endPosition,
                         Faction& faction, std::vector<WorldNavpoint>& navpoints);
+// The TotalDistance of a Pathfind that succeeds, or none where it would fail, without listing the navpoints.
+std::optional<float> GetRouteDistance(Sector& startSector, Vector3 startPosition, Sector& endSector,
+                                      Vector3 endPosition, Faction& faction);
 
 // Appends a route inside one sector that steers round the heatmap's hot cells.
 void SectorPathFind(std::vector<WorldNavpoint>& navpoints, const FactionHeatmap& heatmap, Sector& sector,

@@ -85,6 +85,10 @@ Vector3 Wormhole::GetExitPosition(float distanceFromTargetGate) const {
 
 Vector3 Wormhole::GetTargetSectorPosition() const { return GetExitPosition(0); }
 
+Vector3 Wormhole::GetTargetGatePosition() const {
+    return TargetGate ? TargetGate->unit->GetSectorPosition() : ManualTargetSectorPosition;
+}
+
 Vector3 Wormhole::GetSafeTargetSectorPosition(float entererRadius) const {
     return GetExitPosition(GameSettings::Current().JumpGateExitDistance + entererRadius);
 }

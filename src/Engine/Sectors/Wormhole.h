@@ -37,6 +37,9 @@ public:
 
     // Exits
     Vector3 GetTargetSectorPosition() const;
+    // GetTargetSectorPosition but for the sign of a zero coordinate, which no distance sees; it leaves the target
+    // gate's rotation alone, and so is cheaper for measuring routes.
+    Vector3 GetTargetGatePosition() const;
     Vector3 GetSafeTargetSectorPosition(float entererRadius) const;
     Vector3 GetSafeTargetSectorPositionWithExitDistanceMultiplier(float multiplier) const;
     Vector3 GetTargetWorldPosition() const;

@@ -1538,6 +1538,30 @@ TEST_F(FleetRoutes, ARouteListsEachGateAndCountsOnlyTheWayFlown) {
                     Length(gate.GetUnit()->GetSectorPosition()) + Length(gate.GetTargetSectorPosition()));
 }
 
+// The trade searches measure routes without listing them, and must come to the pathfinder's lengths to the last bit.
+TEST_F(FleetRoutes, ARouteMeasuredWithoutItsNavpointsIsAsLongAsTheListedOne) {
+    Sector& middle = AddSector("Middle");
+    Sector& far = AddSector("Far");
+    Connect(home, middle);
+    Wormhole& onward = Connect(middle, far);
+    const Vector3 start{130.5f, -7.25f, 911}, end{-55.5f, 3.25f, 404.75f};
+    std::vector<WorldNavpoint> navpoints;
+    EXPECT_FALSE(AdvPathfinder::GetRouteDistance(home, start, far, end, us)) << "no route known yet";
+
+    RevealAll(us);
+    const AdvPathfinder::PathfindResult there = AdvPathfinder::Pathfind(home, start, far, end, us, navpoints);
+    const AdvPathfinder::PathfindResult back = AdvPathfinder::Pathfind(far, end, home, start, us, navpoints);
+    ASSERT_TRUE(there.IsSuccess && back.IsSuccess);
+    EXPECT_EQ(there.TotalJumps, 2);
+    EXPECT_EQ(AdvPathfinder::GetRouteDistance(home, start, far, end, us), there.TotalDistance);
+    EXPECT_EQ(AdvPathfinder::GetRouteDistance(far, end, home, start, us), back.TotalDistance);
+    EXPECT_EQ(AdvPathfinder::GetRouteDistance(middle, start, middle, end, us), Distance(start, end));
+
+    DestroyImmediate(onward.GetUnit()->GetObject());
+    EXPECT_FALSE(AdvPathfinder::GetRouteDistance(home, start, far, end, us)) << "a gate on the way has gone";
+    EXPECT_FALSE(AdvPathfinder::Pathfind(home, start, far, end, us, navpoints).IsSuccess);
+}
+
 // A new target leaves nothing of the last one but the order that set it and the path's storage.
 TEST_F(FleetRoutes, ANewTargetForgetsEverythingOfTheLastButItsOrderAndItsPathsStorage) {
     Fleet& fleet = Launch({"HornetA"});

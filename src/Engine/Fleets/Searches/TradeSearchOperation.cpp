@@ -38,18 +38,13 @@ bool IsWithinJumpsOfHome(Faction& faction, Ref<Sector> home, const Unit& station
     return jumps >= 0 && (maxJumps < 0 || jumps <= maxJumps);
 }
 
-// Room for a route of fourteen jumps (two navpoints a jump and one at the end), so that a search seldom needs more.
-constexpr size_t RouteNavpointsReserve = 30;
-
-// None when the faction knows no way there. The route's navpoints go into a scratch list that is only read here.
+// None when the faction knows no way there.
 std::optional<float> GetTravelScore(Faction& faction, Sector& from, Vector3 position, const Unit& to,
-                                    float scorePerMetre, const TradeSearchOptions& options,
-                                    std::vector<WorldNavpoint>& navpoints) {
-    navpoints.clear();
-    const AdvPathfinder::PathfindResult route =
-        AdvPathfinder::Pathfind(from, position, *to.GetSector(), to.GetSectorPosition(), faction, navpoints);
-    if (!route.IsSuccess) return std::nullopt;
-    return options.IgnoreDistanceCost ? 0 : route.TotalDistance * scorePerMetre;
+                                    float scorePerMetre, const TradeSearchOptions& options) {
+    const std::optional<float> distance =
+        AdvPathfinder::GetRouteDistance(from, position, *to.GetSector(), to.GetSectorPosition(), faction);
+    if (!distance) return std::nullopt;
+    return options.IgnoreDistanceCost ? 0 : *distance * scorePerMetre;
 }
 
 // The faction's own stations, and those that are running short, seem to pay more.
@@ -64,8 +59,7 @@ float GetBuyerAppeal(const SellLocationQuery& query, const CargoTrader& buyer) {
     return appeal;
 }
 
-std::optional<SellLocationOffer> GetOfferFrom(CargoTrader& buyer, const SellLocationQuery& query,
-                                              std::vector<WorldNavpoint>& navpoints) {
+std::optional<SellLocationOffer> GetOfferFrom(CargoTrader& buyer, const SellLocationQuery& query) {
     const CargoClass& goods = *query.cargoClass;
     Unit& station = *buyer.GetUnit();
     if (!buyer.IsBuyerOf(goods) || !station.IsValidAndNotDestroyed() || query.BuyLocation == buyer) return std::nullopt;
@@ -83,7 +77,7 @@ std::optional<SellLocationOffer> GetOfferFrom(CargoTrader& buyer, const SellLoca
 
     const std::optional<float> travel =
         GetTravelScore(*query.faction, *query.CurrentSector, query.CurrentSectorPosition, station,
-                       query.DistanceScorePerMetre, query.Options, navpoints);
+                       query.DistanceScorePerMetre, query.Options);
     if (!travel) return std::nullopt;
     const float saleValue =
         GetPerceivedUnitValue(*query.faction, goods, query.Options) * *multiplier * static_cast<float>(quantity);
@@ -186,11 +180,8 @@ void TradeSearchOperation::ScoreCandidate(CargoTrader& seller, CargoClass& cargo
         tradeObjective->TradeObjective->GetMinBuyQuantity(cargoClass, FleetStats->FleetTotalCargoSpace);
     if (available <= 0 || available < minQuantity) return;
     const std::optional<float> buyMultiplier = seller.GetSellPriceMultiplier(cargoClass, ourFaction, minQuantity);
-    std::vector<WorldNavpoint> routeNavpoints;
-    routeNavpoints.reserve(RouteNavpointsReserve);
-    const std::optional<float> travel =
-        GetTravelScore(*ourFaction, *fleet->GetSector(), fleet->GetSectorPosition(), station,
-                       FleetStats->DistanceScorePerMetre, Options, routeNavpoints);
+    const std::optional<float> travel = GetTravelScore(*ourFaction, *fleet->GetSector(), fleet->GetSectorPosition(),
+                                                       station, FleetStats->DistanceScorePerMetre, Options);
     if (!buyMultiplier || !travel) return;
 
     const int quantity = GetMaxPurchasable(cargoClass, available, FleetStats->FleetTotalCargoSpace);
@@ -233,10 +224,8 @@ float TradeSearchOperation::GetPerceivedCost(CargoTrader& seller, const CargoCla
 std::optional<SellLocationOffer> TradeSearchOperation::GetBestSellLocation(const SellLocationQuery& query) {
     std::optional<SellLocationOffer> best;
     if (!query.faction || !query.CurrentSector || !query.cargoClass) return best;
-    std::vector<WorldNavpoint> navpoints;
-    navpoints.reserve(RouteNavpointsReserve);
     for (const Ref<CargoTrader>& buyer : query.faction->GetValidTraderTargetsBuying(*query.cargoClass)) {
-        const std::optional<SellLocationOffer> offer = buyer ? GetOfferFrom(*buyer, query, navpoints) : std::nullopt;
+        const std::optional<SellLocationOffer> offer = buyer ? GetOfferFrom(*buyer, query) : std::nullopt;
         if (offer && (!best || offer->Score > best->Score)) best = offer;
     }
     return best;
