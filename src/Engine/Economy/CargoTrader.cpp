@@ -199,6 +199,12 @@ float CargoTrader::GetStockLevelsForCargoPercent(const CargoClass& cargoClass) c
     return static_cast<float>(GetCargoCountOf(cargoClass)) / static_cast<float>(std::max(maxStock, 1));
 }
 
+std::optional<float> CargoTrader::FindStockLevelsForCargoPercent(const CargoClass& cargoClass) const {
+    const CargoTraderStockLevels* levels = cachedStockLevels.Find(cargoClass.UniqueId);
+    if (!levels) return std::nullopt;
+    return static_cast<float>(GetCargoCountOf(cargoClass)) / static_cast<float>(std::max(levels->HighStockMax, 1));
+}
+
 float CargoTrader::GetStockLevelsForCargoPercent01(const CargoClass& cargoClass) const {
     return Clamp01(GetStockLevelsForCargoPercent(cargoClass));
 }

@@ -94,6 +94,7 @@ public:
     static CargoTraderStockLevels CreateStockLevels(int maxQuantity, const EngineEconomySettings& economy, bool bought,
                                                     bool sold);
     float GetStockLevelsForCargoPercent(const CargoClass& cargoClass) const;  // of the maximum; needs stock levels
+    std::optional<float> FindStockLevelsForCargoPercent(const CargoClass& cargoClass) const;  // none without them
     float GetStockLevelsForCargoPercent01(const CargoClass& cargoClass) const;
     int GetCargoCountOf(const CargoClass& cargoClass) const;
     std::string GetCargoCountStr(const CargoClass& cargoClass) const;

@@ -18,9 +18,11 @@
 #include "Engine/Fleets/FleetOrders/MaintenanceOrders.h"
 #include "Engine/Fleets/FleetOrders/PropertyOrders.h"
 #include "Engine/Fleets/Searches/TimeSlicedSearch.h"
+#include "Engine/Fleets/Searches/TradeSearchOperation.h"
 #include "Engine/Fleets/Searches/UnitSearchOperation.h"
 #include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/Passengers/PassengerManager.h"
+#include "Engine/Settings/EngineEconomySettings.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Support/ExpectedError.h"
 #include "Support/FleetTest.h"
@@ -296,6 +298,49 @@ TEST_F(FleetDealings, AFactionsTradersDoNotCountOnTheSameGoods) {
     EXPECT_FALSE(traders[1]->SearchForBestTradeRouteImmediate());
     traders[0]->GetFleet()->ClearOrders();
     EXPECT_TRUE(traders[1]->SearchForBestTradeRouteImmediate());
+}
+
+// A buyer scores the route's cost and what the goods seem worth at its price, worth more to a station of the seller's
+// own faction or to one running short of them.
+TEST_F(FleetDealings, ABuyersScoreCountsTheRouteAndTheGoodsWorthMoreToItsOwnersAndWhenShort) {
+    const EngineEconomySettings& economy = *Engine().EconomySettings;
+    CargoClass& grain = CargoClassNamed("FoodGrains");
+    const float shortBy = economy.AITradeSearchLowStockLevelCostDiscount;
+    struct Case {
+        const char* name;
+        Faction& owner;
+        float stock;  // of the most it keeps
+        float appeal;
+    };
+    const std::vector<Case> cases{
+        {"empty", them, 0, 1 + shortBy},
+        {"short", them, shortBy / 2, 1 + shortBy / 2},
+        {"well stocked", them, 0.8f, 1},
+        {"ours", us, 0.8f, 1 + economy.OwnStationTradeScorePercentage},
+    };
+    for (const Case& buyerCase : cases) {
+        SCOPED_TRACE(buyerCase.name);
+        Unit& factory = AddStation("RationsFactory", home, buyerCase.owner, {0, 0, 1000});
+        const int most = factory.GetCargoTrader()->GetStockLevelsForCargo(grain)->HighStockMax;
+        Hold(factory).SetCount(grain, RoundToInt(static_cast<float>(most) * buyerCase.stock));
+        RevealAll(us);
+        us.InvalidateTraderTargets();
+        SellLocationQuery query;
+        query.faction = us;
+        query.HomeSector = query.CurrentSector = home;
+        query.DistanceScorePerMetre = -0.5f;
+        query.cargoClass = grain;
+        query.Quantity = 10;
+
+        const std::optional<SellLocationOffer> offer = TradeSearchOperation::GetBestSellLocation(query);
+        ASSERT_TRUE(offer);
+        EXPECT_EQ(offer->Trader, factory.GetCargoTrader());
+        const float worth = TradeSearchOperation::GetObscuredPrice(economy, grain, us.TradeEfficiency) *
+                            offer->PriceMultiplier * static_cast<float>(offer->MaxBuyable);
+        const float expected = -500 + worth * grain.AITradeSearchProfitabilityFudge * buyerCase.appeal;
+        EXPECT_NEAR(offer->Score, expected, std::abs(expected) * 1e-3f);
+        DestroyImmediate(factory.GetObject());
+    }
 }
 
 // Searching on with nothing to buy anywhere is making no progress: the order times out, and its faction can give the

@@ -48,18 +48,18 @@ std::optional<float> GetTravelScore(Faction& faction, Sector& from, Vector3 posi
 }
 
 // The faction's own stations, and those that are running short, seem to pay more.
-float GetBuyerAppeal(const SellLocationQuery& query, const CargoTrader& buyer) {
-    const EngineEconomySettings& economy = GetTradeEconomy();
+float GetBuyerAppeal(const SellLocationQuery& query, const CargoTrader& buyer, const EngineEconomySettings& economy) {
     float appeal = query.cargoClass->AITradeSearchProfitabilityFudge;
     if (buyer.GetUnit()->GetFaction() == query.faction) appeal *= 1 + economy.OwnStationTradeScorePercentage;
-    if (query.cargoClass->IsTraded && buyer.GetStockLevelsForCargo(*query.cargoClass))
-        appeal *= 1 + std::max(economy.AITradeSearchLowStockLevelCostDiscount -
-                                   buyer.GetStockLevelsForCargoPercent(*query.cargoClass),
-                               0.0f);
+    if (query.cargoClass->IsTraded)
+        if (const std::optional<float> stock = buyer.FindStockLevelsForCargoPercent(*query.cargoClass))
+            appeal *= 1 + std::max(economy.AITradeSearchLowStockLevelCostDiscount - *stock, 0.0f);
     return appeal;
 }
 
-std::optional<SellLocationOffer> GetOfferFrom(CargoTrader& buyer, const SellLocationQuery& query) {
+// valuePerUnit: what the faction thinks a unit of the goods is worth, the same for every buyer.
+std::optional<SellLocationOffer> GetOfferFrom(CargoTrader& buyer, const SellLocationQuery& query,
+                                              const EngineEconomySettings& economy, float valuePerUnit) {
     const CargoClass& goods = *query.cargoClass;
     Unit& station = *buyer.GetUnit();
     if (!buyer.IsBuyerOf(goods) || !station.IsValidAndNotDestroyed() || query.BuyLocation == buyer) return std::nullopt;
@@ -79,9 +79,8 @@ std::optional<SellLocationOffer> GetOfferFrom(CargoTrader& buyer, const SellLoca
         GetTravelScore(*query.faction, *query.CurrentSector, query.CurrentSectorPosition, station,
                        query.DistanceScorePerMetre, query.Options);
     if (!travel) return std::nullopt;
-    const float saleValue =
-        GetPerceivedUnitValue(*query.faction, goods, query.Options) * *multiplier * static_cast<float>(quantity);
-    return SellLocationOffer{buyer, *multiplier, *travel + saleValue * GetBuyerAppeal(query, buyer), quantity};
+    const float saleValue = valuePerUnit * *multiplier * static_cast<float>(quantity);
+    return SellLocationOffer{buyer, *multiplier, *travel + saleValue * GetBuyerAppeal(query, buyer, economy), quantity};
 }
 
 bool IsValidBuyLocation(Ref<CargoTrader> trader) {
@@ -224,8 +223,11 @@ float TradeSearchOperation::GetPerceivedCost(CargoTrader& seller, const CargoCla
 std::optional<SellLocationOffer> TradeSearchOperation::GetBestSellLocation(const SellLocationQuery& query) {
     std::optional<SellLocationOffer> best;
     if (!query.faction || !query.CurrentSector || !query.cargoClass) return best;
+    const EngineEconomySettings& economy = GetTradeEconomy();
+    const float valuePerUnit = GetPerceivedUnitValue(*query.faction, *query.cargoClass, query.Options);
     for (const Ref<CargoTrader>& buyer : query.faction->GetValidTraderTargetsBuying(*query.cargoClass)) {
-        const std::optional<SellLocationOffer> offer = buyer ? GetOfferFrom(*buyer, query) : std::nullopt;
+        const std::optional<SellLocationOffer> offer =
+            buyer ? GetOfferFrom(*buyer, query, economy, valuePerUnit) : std::nullopt;
         if (offer && (!best || offer->Score > best->Score)) best = offer;
     }
     return best;
