@@ -106,12 +106,15 @@ void FleetTargetScanner::PerformScanImmediate() {
     OnScanFinished();
 }
 
+// The scan lists ships and stations alone (GetWeighedKinds), so the unit's kind needs no second look.
 void FleetTargetScanner::ProcessScannedTarget(Unit& unit) {
-    if (!UnitExtensions::IsStationOrShip(unit) || unit.GetSector() != GetSector() || !unit.IsTargettableQuick()) return;
+    const Fleet& owner = *fleet;
+    if (unit.GetSector() != owner.GetSector() || !unit.IsTargettableQuick()) return;
     // The stored stance, as the faction's own table holds it: hostile only with an attitude that says so.
-    if (GetFaction() && GetFaction()->IsHostileTo(unit.GetFaction()))
-        NotifyHostileShipOrStationFound(
-            unit, Maths::GetDistanceIgnoreY(unit.GetSectorPosition(), fleet->GetSectorPosition()));
+    const Ref<Faction> faction = owner.GetFaction();
+    if (faction && faction->IsHostileTo(unit.GetFaction()))
+        NotifyHostileShipOrStationFound(unit,
+                                        Maths::GetDistanceIgnoreY(unit.GetSectorPosition(), owner.GetSectorPosition()));
 }
 
 void FleetTargetScanner::NotifyHostileShipOrStationFound(Unit& unit, float distance) {
