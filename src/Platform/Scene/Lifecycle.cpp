@@ -28,10 +28,12 @@ struct TimedRest {
     bool operator>(const TimedRest& other) const { return Time > other.Time; }
 };
 
+}  // namespace
+
 // The components of one hook, in order of enabling, with a bit for each that says whether the pass calls it. A pass
 // reads the bits and only the entries of those it calls: in a large universe nearly every component rests, and a bit
 // a component keeps the whole list's state within a few lines where an entry each would span thousands.
-struct HookList {
+struct Lifecycle::HookList {
     std::vector<Component*> Entries;  // null where one has left
     std::vector<uint64_t> Called;     // bit i of word i / 64: entry i is there and not resting; none past the end
     size_t Holes = 0;                 // the null entries
@@ -44,6 +46,8 @@ struct HookList {
             Called[index / 64] &= ~Bit(index);
     }
     bool IsCalled(size_t index) const { return (Called[index / 64] & Bit(index)) != 0; }
+    // An entry that NextCalled found, read unchecked: it lies before the end that the pass began with.
+    Component* CalledEntry(size_t index) const { return Entries.data()[index]; }
 
     void Add(Component& component) {
         if (Entries.size() % 64 == 0) Called.push_back(0);
@@ -53,14 +57,17 @@ struct HookList {
 
     // The first entry from `from` on, and before `end`, that is called, or `end`. The bits are read as they are
     // now, so that one woken or put to rest by an earlier call of the same pass is seen as it is when reached.
+    // The list keeps a word for every 64 entries and only grows during a pass, so the words up to `end` are read
+    // unchecked: a pass asks this twice for each component it calls.
     size_t NextCalled(size_t from, size_t end) const {
         if (from >= end) return end;
         const size_t lastWord = (end - 1) / 64;
+        const uint64_t* words = Called.data();
         size_t word = from / 64;
-        uint64_t bits = Called[word] & (~uint64_t{0} << (from % 64));
+        uint64_t bits = words[word] & (~uint64_t{0} << (from % 64));
         while (bits == 0) {
             if (++word > lastWord) return end;
-            bits = Called[word];
+            bits = words[word];
         }
         return std::min(word * 64 + static_cast<size_t>(std::countr_zero(bits)), end);
     }
@@ -87,10 +94,12 @@ struct HookList {
     }
 };
 
+namespace {
+
 struct LifecycleState {
     std::vector<Ref<SceneObject>> Roots;
     std::vector<Ref<Component>> AwaitingStart;
-    HookList Lists[ComponentKind::HookCount];
+    Lifecycle::HookList Lists[ComponentKind::HookCount];
     std::vector<TimedRest> Alarms[ComponentKind::HookCount];  // a heap, the soonest first
     std::vector<Ref<Component>> DueSleepers;                  // scratch for a wake
     std::list<RunningRoutine> Routines;
@@ -148,8 +157,6 @@ void Lifecycle::RunStartedHooks() {
 }
 
 void Lifecycle::RunHook(ComponentKind::Hook hook) {
-    constexpr void (Component::*Methods[])() = {&Component::OnPhysicsStep, &Component::OnUpdate,
-                                                &Component::OnLateUpdate};
     RunStartedHooks();
     WakeDueComponents(hook);
 
@@ -160,25 +167,43 @@ void Lifecycle::RunHook(ComponentKind::Hook hook) {
         list.CloseHoles(
             [hook](Component& moved, size_t index) { moved.hookState.ListIndex[hook] = static_cast<int>(index); });
 
+    // One pass for each hook, so that each calls its own method straight.
+    switch (hook) {
+        case ComponentKind::PhysicsStep: return RunPass<&Component::OnPhysicsStep>(list);
+        case ComponentKind::Update: return RunPass<&Component::OnUpdate>(list);
+        case ComponentKind::LateUpdate: return RunPass<&Component::OnLateUpdate>(list);
+        case ComponentKind::HookCount: break;
+    }
+}
+
+template <void (Component::*Method)()>
+void Lifecycle::RunPass(HookList& list) {
     // Components enabled along the way join at the back, and wait for the next pass. A resting one is passed over
     // without its entry being read, which is what keeps a large idle universe cheap.
-    // Two cursors run ahead of the pass, each over the components that it will call: one the fourth of them after the
-    // one called, the other the second. A component that leaves or rests meanwhile has only been asked for.
+    // One cursor runs ahead of the pass over the components it will call, the fourth after the one called, and asks
+    // for each it finds; the pass asks for a component's object once it is the second ahead, from the last four found.
+    // A component that leaves or rests meanwhile has only been asked for: the pass itself reads the bits as they are.
     const size_t count = list.Entries.size();
-    size_t componentCursor = 0, objectCursor = 0;
-    const auto nextAfter = [&](size_t& cursor) -> const Component* {
+    const Component* found[ComponentsAhead] = {};  // the n-th found at n % ComponentsAhead
+    size_t cursor = 0, foundCount = 0, calls = 0;
+    const auto findNext = [&] {
         cursor = list.NextCalled(cursor, count);
-        return cursor < count ? list.Entries[cursor++] : nullptr;
+        if (cursor == count) return;
+        const Component* next = list.CalledEntry(cursor++);
+        RequestComponent(*next);
+        found[foundCount++ % ComponentsAhead] = next;
     };
-    for (size_t ahead = 0; ahead < ComponentsAhead; ++ahead)
-        if (const Component* next = nextAfter(componentCursor)) RequestComponent(*next);
-    for (size_t ahead = 0; ahead < ObjectsAhead; ++ahead)
-        if (const Component* next = nextAfter(objectCursor)) RequestObject(*next);
+    const auto requestObjectOf = [&](size_t n) {
+        if (n < foundCount) RequestObject(*found[n % ComponentsAhead]);
+    };
+    for (size_t ahead = 0; ahead < ComponentsAhead; ++ahead) findNext();
+    for (size_t ahead = 0; ahead < ObjectsAhead; ++ahead) requestObjectOf(ahead);
     for (size_t i = list.NextCalled(0, count); i < count; i = list.NextCalled(i + 1, count)) {
-        Component* component = list.Entries[i];
-        if (const Component* next = nextAfter(componentCursor)) RequestComponent(*next);
-        if (const Component* next = nextAfter(objectCursor)) RequestObject(*next);
-        Guarded(*component, [&] { (component->*Methods[hook])(); });
+        Component* component = list.CalledEntry(i);
+        findNext();
+        requestObjectOf(calls + ObjectsAhead);
+        ++calls;
+        Guarded(*component, [&] { (component->*Method)(); });
     }
 }
 

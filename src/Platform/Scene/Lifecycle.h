@@ -45,7 +45,11 @@ public:
         }
     }
 
+    struct HookList;  // the components of one hook, kept in Lifecycle.cpp
+
 private:
+    template <void (Component::*Method)()>
+    static void RunPass(HookList& list);
     static void RequestComponent(const Component& next);
     static void RequestObject(const Component& next);
     static void MarkActivity(SceneObject& object, std::vector<Ref<Component>>& affected);

@@ -169,6 +169,27 @@ TEST_F(SceneObjects, RoutinesWaitOnTheRightClockAndStopWithTheirObject) {
     EXPECT_EQ(stage, 3);
 }
 
+// Writes down the frame's passes that call it.
+class PassRecorder : public Component {
+    COMPONENT(PassRecorder, Component)
+
+public:
+    std::string Calls;
+
+protected:
+    void OnPhysicsStep() override { Calls += "step "; }
+    void OnUpdate() override { Calls += "update "; }
+    void OnLateUpdate() override { Calls += "late "; }
+};
+DESCRIBE(PassRecorder) {}
+
+TEST_F(SceneObjects, EachPassOfAFrameCallsItsOwnHook) {
+    const Ref<PassRecorder> recorder = SceneObject::Create("Recorder")->AddComponent<PassRecorder>();
+    // Frames of 1/60 s and steps of 0.02 s: none in the first frame, one in each of the next two.
+    StepFrames(3);
+    EXPECT_EQ(recorder->Calls, "update late step update late step update late ");
+}
+
 TEST_F(SceneObjects, ARestingComponentIsPassedOverInItsPlaceUntilWokenOrEnabledAgain) {
     std::string calls;
     std::vector<Ref<HookRecorder>> row;
