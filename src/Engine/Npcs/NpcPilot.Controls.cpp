@@ -52,7 +52,7 @@ float NpcPilot::GetPreferredThrottle() const {
 float NpcPilot::GetDesiredThrottle(const NpcPilotNavpoint& navpoint, Vector3 navpointVector) const {
     if (!navpoint.Arrive) return GetPreferredThrottle();
     return Arrive(GetPreferredThrottle(), navpoint.ThrottleDotThreshold, Length(navpointVector),
-                  Dot(currentUnit->GetObject().GetForward(), Normalized(navpointVector)));
+                  Dot(nose, Normalized(navpointVector)));
 }
 
 float NpcPilot::Arrive(float maxThrottle, float dotThreshold, float distance, float dotToNavpoint) const {

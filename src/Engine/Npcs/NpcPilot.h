@@ -370,7 +370,9 @@ private:
     std::vector<Ref<Unit>> lastTouchingHulls;                // the hulls the ship touched in the last frame
     std::vector<Ref<Unit>> touchingHulls;                    // scratch of FindTouchedHulls
     mutable std::optional<bool> fixedHullMayBeNear;          // this frame, once asked (see MayMeetFixedHull)
-    Vector3 nose;  // this frame, the ship's forward, which nothing turns until the pilot has judged its hulls
+    // This frame, the ship's forward: nothing turns the ship while its pilot steers, from the look at its hulls to the
+    // thrust it gives.
+    Vector3 nose;
     // This frame, the least distance to its navpoint at which the ship may seek a way round; none where it may not.
     std::optional<float> pathfindThreshold;
 
