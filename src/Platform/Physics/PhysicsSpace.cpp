@@ -14,7 +14,7 @@ bool IsWanted(const Collider& collider, Triggers triggers) {
 // number where rounding could make that uncertain: such a box's farthest corner is inside the sphere by far more than
 // the shape test or the box could be out by in single precision at these coordinates.
 float SquaredSureRadius(Vector3 centre, float radius) {
-    constexpr float Share = 1.f / 64;  // of the radius, given up
+    constexpr float Share = 1.f / 64;   // of the radius, given up
     constexpr float Precision = 1e-4f;  // of the largest coordinate met: several hundred times a float's rounding
     const Vector3 reach = glm::abs(centre) + Vector3(radius);
     const float scale = std::max({reach.x, reach.y, reach.z});
@@ -24,7 +24,9 @@ float SquaredSureRadius(Vector3 centre, float radius) {
 }
 
 bool LiesWithin(const BoundsTree::Box& box, Vector3 centre, float squaredRadius) {
-    const Vector3 far = glm::max(glm::abs(box.Min - centre), glm::abs(box.Max - centre));
+    // The farther face on each axis, the larger of |Min - centre| and |Max - centre|, taken with no test of signs: a
+    // box's Min is never above its Max, and a difference taken the other way round is the same one negated, exactly.
+    const Vector3 far = glm::max(centre - box.Min, box.Max - centre);
     return Dot(far, far) <= squaredRadius;
 }
 
@@ -83,8 +85,15 @@ void PhysicsSpace::OverlapSphere(Vector3 centre, float radius, LayerMask mask, T
         if (proxy.Shape.TouchesSphere(centre, radius) && IsWanted(*proxy.Owner, triggers))
             found.push_back({&world, entry, proxy.Order});
     };
+    // The shape tests are out of line and the settling by boxes inline in the walk: a wide scan settles most of what it
+    // meets by the boxes alone.
+    const auto testLater = [&](int entry) __attribute__((noinline)) {
+        RequestLine(&world.ProxyAt(entry));
+        if (pending >= 0) test(pending);
+        pending = entry;
+    };
     const float clearRadius = sureRadius >= 0 ? SquaredClearRadius(radius) : -1;
-    const auto visit = [&](int entry, uint32_t order, const BoundsTree::Box& held) {
+    const auto visit = [&](int entry, uint32_t order, const BoundsTree::Box& held) __attribute__((always_inline)) {
         if (sureRadius >= 0) {
             if (LiesWithin(held, centre, sureRadius)) {
                 found.push_back({&world, entry, order});
@@ -93,9 +102,7 @@ void PhysicsSpace::OverlapSphere(Vector3 centre, float radius, LayerMask mask, T
             // One in a corner of the sphere's box, clear of the sphere, need not be read either.
             if (LiesOutside(held, centre, clearRadius)) return;
         }
-        RequestLine(&world.ProxyAt(entry));
-        if (pending >= 0) test(pending);
-        pending = entry;
+        testLater(entry);
     };
     // In whatever order the trees are walked, what is found is put in order below.
     world.QueryEntries</*ByLevels=*/true>({centre, Vector3(radius)}, mask, visit);
