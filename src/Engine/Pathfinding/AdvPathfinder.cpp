@@ -49,20 +49,18 @@ PathfindResult Pathfind(Sector& startSector, Vector3 startPosition, Sector& endS
     return result;
 }
 
-// Summed leg by leg in the order that Pathfind sums them, so that the two lengths are the same number.
-std::optional<float> GetRouteDistance(Sector& startSector, Vector3 startPosition, Sector& endSector,
-                                      Vector3 endPosition, Faction& faction) {
-    float distance = 0;
-    Vector3 position = startPosition;
-    if (&startSector != &endSector) {
-        const auto route = GetOpenRoute(startSector, endSector, faction);
-        if (!route) return std::nullopt;
-        for (const UniversePathNode& node : std::span(route->Nodes).subspan(1)) {
-            distance += Distance(position, node.wormhole->GetUnit()->GetSectorPosition());
-            position = node.wormhole->GetTargetGatePosition();
-        }
+// Summed leg by leg in the order that Pathfind sums them, so that the lengths come out the same.
+std::optional<SectorEntry> GetRouteIntoSector(Sector& startSector, Vector3 startPosition, Sector& endSector,
+                                              Faction& faction) {
+    SectorEntry entry{0, startPosition};
+    if (&startSector == &endSector) return entry;
+    const auto route = GetOpenRoute(startSector, endSector, faction);
+    if (!route) return std::nullopt;
+    for (const UniversePathNode& node : std::span(route->Nodes).subspan(1)) {
+        entry.Distance += Distance(entry.Position, node.wormhole->GetUnit()->GetSectorPosition());
+        entry.Position = node.wormhole->GetTargetGatePosition();
     }
-    return distance + Distance(position, endPosition);
+    return entry;
 }
 
 void SectorPathFind(std::vector<WorldNavpoint>& navpoints, const FactionHeatmap& heatmap, Sector& sector,

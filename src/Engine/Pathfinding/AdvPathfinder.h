@@ -24,9 +24,16 @@ struct PathfindResult {
 // Appends to navpoints, or leaves them alone when no route is known.
 PathfindResult Pathfind(Sector& startSector, Vector3 startPosition, Sector& endSector, Vector3 endPosition,
                         Faction& faction, std::vector<WorldNavpoint>& navpoints);
-// The TotalDistance of a Pathfind that succeeds, or none where it would fail, without listing the navpoints.
-std::optional<float> GetRouteDistance(Sector& startSector, Vector3 startPosition, Sector& endSector,
-                                      Vector3 endPosition, Faction& faction);
+
+// How far a journey runs before it comes out in its last sector, and where: the same for every destination there.
+struct SectorEntry {
+    float Distance = 0;
+    Vector3 Position;
+};
+// None where a Pathfind into endSector would fail. Distance plus the distance from Position to the destination is the
+// TotalDistance of a Pathfind there, to the last bit, without listing the navpoints.
+std::optional<SectorEntry> GetRouteIntoSector(Sector& startSector, Vector3 startPosition, Sector& endSector,
+                                              Faction& faction);
 
 // Appends a route inside one sector that steers round the heatmap's hot cells.
 void SectorPathFind(std::vector<WorldNavpoint>& navpoints, const FactionHeatmap& heatmap, Sector& sector,

@@ -343,6 +343,27 @@ TEST_F(FleetDealings, ABuyersScoreCountsTheRouteAndTheGoodsWorthMoreToItsOwnersA
     }
 }
 
+// Buyers beyond a gate share the way as far as the gate's exit, and no further.
+TEST_F(FleetDealings, OfTwoLikeBuyersBeyondAGateTheNearerToItsExitWins) {
+    Sector& beyond = AddSector("Beyond");
+    const Wormhole& gate = Connect(home, beyond);
+    CargoClass& grain = CargoClassNamed("FoodGrains");
+    const Vector3 exit = gate.TargetGate->GetUnit()->GetSectorPosition();
+    Unit& far = AddStation("RationsFactory", beyond, them, exit * -1.5f);
+    Unit& near = AddStation("RationsFactory", beyond, them, exit * 0.4f);
+    RevealAll(us);
+    SellLocationQuery query;
+    query.faction = us;
+    query.HomeSector = query.CurrentSector = home;
+    query.DistanceScorePerMetre = -0.5f;
+    query.cargoClass = grain;
+    query.Quantity = 10;
+
+    const std::optional<SellLocationOffer> offer = TradeSearchOperation::GetBestSellLocation(query);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->Trader, near.GetCargoTrader()) << "not " << far.ToString();
+}
+
 // Searching on with nothing to buy anywhere is making no progress: the order times out, and its faction can give the
 // fleet something else to do. Goods that turn up before the time-out put the trader back to work.
 TEST_F(FleetDealings, ATraderThatFindsNoRouteTimesOutUnlessGoodsTurnUpFirst) {

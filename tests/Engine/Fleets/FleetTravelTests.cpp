@@ -1545,20 +1545,25 @@ TEST_F(FleetRoutes, ARouteMeasuredWithoutItsNavpointsIsAsLongAsTheListedOne) {
     Connect(home, middle);
     Wormhole& onward = Connect(middle, far);
     const Vector3 start{130.5f, -7.25f, 911}, end{-55.5f, 3.25f, 404.75f};
+    const auto measure = [&](Sector& from, Vector3 at, Sector& to, Vector3 destination) -> std::optional<float> {
+        const auto entry = AdvPathfinder::GetRouteIntoSector(from, at, to, us);
+        if (!entry) return std::nullopt;
+        return entry->Distance + Distance(entry->Position, destination);
+    };
     std::vector<WorldNavpoint> navpoints;
-    EXPECT_FALSE(AdvPathfinder::GetRouteDistance(home, start, far, end, us)) << "no route known yet";
+    EXPECT_FALSE(measure(home, start, far, end)) << "no route known yet";
 
     RevealAll(us);
     const AdvPathfinder::PathfindResult there = AdvPathfinder::Pathfind(home, start, far, end, us, navpoints);
     const AdvPathfinder::PathfindResult back = AdvPathfinder::Pathfind(far, end, home, start, us, navpoints);
     ASSERT_TRUE(there.IsSuccess && back.IsSuccess);
     EXPECT_EQ(there.TotalJumps, 2);
-    EXPECT_EQ(AdvPathfinder::GetRouteDistance(home, start, far, end, us), there.TotalDistance);
-    EXPECT_EQ(AdvPathfinder::GetRouteDistance(far, end, home, start, us), back.TotalDistance);
-    EXPECT_EQ(AdvPathfinder::GetRouteDistance(middle, start, middle, end, us), Distance(start, end));
+    EXPECT_EQ(measure(home, start, far, end), there.TotalDistance);
+    EXPECT_EQ(measure(far, end, home, start), back.TotalDistance);
+    EXPECT_EQ(measure(middle, start, middle, end), Distance(start, end));
 
     DestroyImmediate(onward.GetUnit()->GetObject());
-    EXPECT_FALSE(AdvPathfinder::GetRouteDistance(home, start, far, end, us)) << "a gate on the way has gone";
+    EXPECT_FALSE(measure(home, start, far, end)) << "a gate on the way has gone";
     EXPECT_FALSE(AdvPathfinder::Pathfind(home, start, far, end, us, navpoints).IsSuccess);
 }
 

@@ -38,13 +38,35 @@ bool IsWithinJumpsOfHome(Faction& faction, Ref<Sector> home, const Unit& station
     return jumps >= 0 && (maxJumps < 0 || jumps <= maxJumps);
 }
 
+float GetTravelScore(float distance, float scorePerMetre, const TradeSearchOptions& options) {
+    return options.IgnoreDistanceCost ? 0 : distance * scorePerMetre;
+}
+
 // None when the faction knows no way there.
 std::optional<float> GetTravelScore(Faction& faction, Sector& from, Vector3 position, const Unit& to,
                                     float scorePerMetre, const TradeSearchOptions& options) {
-    const std::optional<float> distance =
-        AdvPathfinder::GetRouteDistance(from, position, *to.GetSector(), to.GetSectorPosition(), faction);
-    if (!distance) return std::nullopt;
-    return options.IgnoreDistanceCost ? 0 : *distance * scorePerMetre;
+    const auto entry = AdvPathfinder::GetRouteIntoSector(from, position, *to.GetSector(), faction);
+    if (!entry) return std::nullopt;
+    return GetTravelScore(entry->Distance + Distance(entry->Position, to.GetSectorPosition()), scorePerMetre, options);
+}
+
+// The way from a load into a sector, which every buyer there shares as far as the sector's entry. A search for a buyer
+// finds it once for each sector: nothing that the search does changes a route.
+struct WayIntoSector {
+    Ref<Sector> sector;
+    std::optional<AdvPathfinder::SectorEntry> entry;  // none without a known route
+};
+
+std::optional<float> GetTravelScore(const SellLocationQuery& query, const Unit& to, std::vector<WayIntoSector>& ways) {
+    const Ref<Sector> sector = to.GetSector();
+    auto way = std::ranges::find(ways, sector, &WayIntoSector::sector);
+    if (way == ways.end())
+        way = ways.insert(ways.end(),
+                          {sector, AdvPathfinder::GetRouteIntoSector(*query.CurrentSector, query.CurrentSectorPosition,
+                                                                     *sector, *query.faction)});
+    if (!way->entry) return std::nullopt;
+    return GetTravelScore(way->entry->Distance + Distance(way->entry->Position, to.GetSectorPosition()),
+                          query.DistanceScorePerMetre, query.Options);
 }
 
 // The faction's own stations, and those that are running short, seem to pay more.
@@ -59,7 +81,8 @@ float GetBuyerAppeal(const SellLocationQuery& query, const CargoTrader& buyer, c
 
 // valuePerUnit: what the faction thinks a unit of the goods is worth, the same for every buyer.
 std::optional<SellLocationOffer> GetOfferFrom(CargoTrader& buyer, const SellLocationQuery& query,
-                                              const EngineEconomySettings& economy, float valuePerUnit) {
+                                              const EngineEconomySettings& economy, float valuePerUnit,
+                                              std::vector<WayIntoSector>& ways) {
     const CargoClass& goods = *query.cargoClass;
     Unit& station = *buyer.GetUnit();
     if (!buyer.IsBuyerOf(goods) || !station.IsValidAndNotDestroyed() || query.BuyLocation == buyer) return std::nullopt;
@@ -75,9 +98,7 @@ std::optional<SellLocationOffer> GetOfferFrom(CargoTrader& buyer, const SellLoca
         !TradeSearchOperation::CanAllGroupUnitsDockAtUnitIgnoreOccupancy(query.HullTypes, station))
         return std::nullopt;
 
-    const std::optional<float> travel =
-        GetTravelScore(*query.faction, *query.CurrentSector, query.CurrentSectorPosition, station,
-                       query.DistanceScorePerMetre, query.Options);
+    const std::optional<float> travel = GetTravelScore(query, station, ways);
     if (!travel) return std::nullopt;
     const float saleValue = valuePerUnit * *multiplier * static_cast<float>(quantity);
     return SellLocationOffer{buyer, *multiplier, *travel + saleValue * GetBuyerAppeal(query, buyer, economy), quantity};
@@ -225,9 +246,10 @@ std::optional<SellLocationOffer> TradeSearchOperation::GetBestSellLocation(const
     if (!query.faction || !query.CurrentSector || !query.cargoClass) return best;
     const EngineEconomySettings& economy = GetTradeEconomy();
     const float valuePerUnit = GetPerceivedUnitValue(*query.faction, *query.cargoClass, query.Options);
+    std::vector<WayIntoSector> ways;
     for (const Ref<CargoTrader>& buyer : query.faction->GetValidTraderTargetsBuying(*query.cargoClass)) {
         const std::optional<SellLocationOffer> offer =
-            buyer ? GetOfferFrom(*buyer, query, economy, valuePerUnit) : std::nullopt;
+            buyer ? GetOfferFrom(*buyer, query, economy, valuePerUnit, ways) : std::nullopt;
         if (offer && (!best || offer->Score > best->Score)) best = offer;
     }
     return best;
