@@ -25,7 +25,7 @@ std::span<const Ref<Sprite>> Label::GetShownSprites() const {
     return theme ? std::span<const Ref<Sprite>>(theme->Sprites) : std::span<const Ref<Sprite>>();
 }
 
-std::string Label::GetPlainText() const { return GetLayout().GetPlainText(); }
+const std::string& Label::GetPlainText() const { return GetLayout().GetPlainText(); }
 float Label::MeasureText(std::string_view text) const {
     if (!measured || measured->Text != text || measured->Font != Font || measured->RichText != RichText)
         measured = Measured{std::string(text), Font, RichText, TextLayout(text, Font, RichText).GetWidth()};

@@ -24,7 +24,7 @@ public:
 
     const std::string& GetText() const { return Text; }
     void SetText(std::string_view value) { Change(Text, value); }
-    std::string GetPlainText() const;  // without tags
+    const std::string& GetPlainText() const;  // without tags; kept until the label changes
     const std::string& GetIcon() const { return Icon; }
     void SetIcon(std::string_view name) { Change(Icon, name); }
     float GetFontSize() const { return Size; }

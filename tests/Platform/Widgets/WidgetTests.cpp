@@ -151,6 +151,14 @@ TEST_F(WidgetTest, TagsAreResolvedAndAnythingElseIsShownAsItIs) {
         {"</color></b>stray \xFF", "stray \xEF\xBF\xBD"},
     };
     for (const auto& [text, plain] : cases) EXPECT_EQ(TextLayout(text, Typeface::Body, true).GetPlainText(), plain);
+
+    // A label keeps its plain text from one reading to the next, and a new text gives a new one.
+    Show(R"(
+  Name: {Label: {Text: "<b>Old</b> name"}})");
+    Label& label = Find<Label>("Name");
+    EXPECT_EQ(label.GetPlainText(), "Old name");
+    label.SetText("New <i>name</i>");
+    EXPECT_EQ(label.GetPlainText(), "New name");
 }
 
 TEST_F(WidgetTest, TextIsKernedAndWrapsAtBlanksOrInsideAnOverlongWord) {

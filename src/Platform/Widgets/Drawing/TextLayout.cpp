@@ -107,12 +107,15 @@ void TextLayout::Kern() {
     }
 }
 
-std::string TextLayout::GetPlainText() const {
-    std::u32string characters;
-    characters.reserve(items.size());
-    for (const Item& item : items)
-        if (item.Character != 0) characters += item.Character;
-    return Strings::Encode(characters);
+const std::string& TextLayout::GetPlainText() const {
+    if (!plainText) {
+        std::u32string characters;
+        characters.reserve(items.size());
+        for (const Item& item : items)
+            if (item.Character != 0) characters += item.Character;
+        plainText = Strings::Encode(characters);
+    }
+    return *plainText;
 }
 
 const std::vector<TextLayout::Line>& TextLayout::GetLines(float maxWidth) {

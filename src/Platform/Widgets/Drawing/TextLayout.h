@@ -37,7 +37,7 @@ public:
 
     TextLayout(std::string_view text, Typeface typeface, bool hasTags, std::string_view leadingIcon = {});
 
-    std::string GetPlainText() const;
+    const std::string& GetPlainText() const;  // worked out when first asked: a layout's text never changes
     float GetWidth() const { return width; }  // of the longest line, unwrapped
     const std::vector<Line>& GetLines(float maxWidth = MaxFloat);
     void Paint(Painter& painter, const Rect& area, const Style& style);
@@ -71,4 +71,5 @@ private:
     float width = 0;
     std::vector<Line> lines;
     std::optional<float> linesMaxWidth;
+    mutable std::optional<std::string> plainText;
 };
