@@ -4,6 +4,7 @@
 
 #include "Platform/Rendering/Camera.h"
 #include "Platform/Rendering/Screen.h"
+#include "Platform/Widgets/WidgetRect.h"
 
 namespace {
 
@@ -50,8 +51,24 @@ bool Canvas::IsShowing(const SceneObject& object) {
 }
 
 Ref<Canvas> Canvas::GetOuterCanvas() const {
-    const Ref<SceneObject> parent = GetObject().GetParent();
-    return parent ? parent->GetComponentInParent<Canvas>() : Ref<Canvas>();
+    const auto isKept = [&] {
+        if (outerVersion != WidgetRect::GetLayoutVersion()) return false;
+        Ref<SceneObject> next = GetObject().GetParent();
+        for (const Ref<SceneObject>& object : above) {
+            if (next != object) return false;
+            next = object->GetParent();
+        }
+        return outer || !next;  // a root's search ended at the top
+    };
+    if (isKept()) return outer;
+    outer = {};
+    above.clear();
+    for (Ref<SceneObject> object = GetObject().GetParent(); object && !outer; object = object->GetParent()) {
+        above.push_back(object);
+        outer = object->GetComponent<Canvas>();
+    }
+    outerVersion = WidgetRect::GetLayoutVersion();
+    return outer;
 }
 
 float Canvas::GetScaleFactor() const {

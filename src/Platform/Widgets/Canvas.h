@@ -32,6 +32,15 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+
+private:
+    // The canvas round this one is kept with the objects above this one that the search for it passed, up to the
+    // one that holds it or to the top: it stands while those objects keep their parents and the layout stands, which
+    // every canvas added, destroyed or switched discards. A root canvas is asked every frame, and the search walks
+    // every component above it.
+    mutable Ref<Canvas> outer;
+    mutable std::vector<Ref<SceneObject>> above;
+    mutable unsigned outerVersion = 0;
 };
 
 enum class CanvasScaleMode { FitReference, Constant };

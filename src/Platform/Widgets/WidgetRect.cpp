@@ -76,6 +76,7 @@ WidgetRect& WidgetRect::Of(SceneObject& object) { return *object.GetOrAddCompone
 WidgetRect& WidgetRect::Of(const Component& component) { return Of(component.GetObject()); }
 
 void WidgetRect::InvalidateLayout() { ++layoutVersion; }
+unsigned WidgetRect::GetLayoutVersion() { return layoutVersion; }
 
 void WidgetRect::RefreshLayout() {
     ++layoutPass;

@@ -35,6 +35,9 @@ public:
     // Layout is worked out when it is asked for and kept until a widget, the hierarchy around widgets or the screen's
     // size changes. This discards it, for changes that widgets cannot see, such as a canvas scaler's new factor.
     static void InvalidateLayout();
+    // Moves each time the layout is discarded, as it is by every widget or canvas that is added, destroyed, switched
+    // or moved to another parent.
+    static unsigned GetLayoutVersion();
     // At the start of each frame and before drawing: discards the layout if the screen has changed size since it was
     // worked out, and places the widgets kept on the screen anew, since they follow their parents' moves.
     static void RefreshLayout();

@@ -143,6 +143,35 @@ TEST_F(WidgetTest, AKeptLayoutFollowsTheHierarchyAndThePopupsParents) {
     EXPECT_EQ(RectOf("Holder"), (Rect{1260, -80, 100, 100}));
 }
 
+// A canvas keeps the one round it from frame to frame, so whatever that stands on must make it look again: a plain
+// object two above it that moves under another canvas, which touches no widget, and a canvas added between them or
+// destroyed.
+TEST_F(WidgetTest, ACanvasSeesTheCanvasRoundItChangeWithWhatLiesAboveIt) {
+    Show(R"(
+  Shelf: {})");
+    const Ref<Canvas> root = canvas->GetComponent<Canvas>();
+    const Ref<SceneObject> box = SceneObject::Create("Box");
+    const Ref<SceneObject> holder = SceneObject::Create("Holder", box);
+    const Ref<Canvas> inner = SceneObject::Create("Inner", holder)->AddComponent<Canvas>();
+    EXPECT_FALSE(inner->GetOuterCanvas());
+    EXPECT_FALSE(root->GetOuterCanvas());
+
+    box->SetParent(canvas->FindDescendant("Shelf"));
+    EXPECT_EQ(inner->GetOuterCanvas(), root);
+    EXPECT_EQ(WidgetRect::Of(*inner).GetRootCanvas(), root);
+    root->SetEnabled(false);
+    EXPECT_FALSE(Canvas::IsShowing(inner->GetObject())) << "under a canvas switched off";
+    root->SetEnabled(true);
+
+    const Ref<Canvas> between = holder->AddComponent<Canvas>();
+    EXPECT_EQ(inner->GetOuterCanvas(), between);
+    DestroyImmediate(*between);
+    EXPECT_EQ(inner->GetOuterCanvas(), root);
+    box->SetParent({});
+    EXPECT_FALSE(inner->GetOuterCanvas());
+    EXPECT_EQ(WidgetRect::Of(*inner).GetRootCanvas(), inner);
+}
+
 TEST_F(WidgetTest, TagsAreResolvedAndAnythingElseIsShownAsItIs) {
     const std::pair<const char*, const char*> cases[] = {
         {"<b>Bold</b> <color=#FF8000CC>warm</color><br>next", "Bold warm\nnext"},
