@@ -123,6 +123,8 @@ void UIController::OnUpdate() {
 
 // Once, when no other message is up and no scenario is loading, which would take the box down with it.
 void UIController::TellOfUnsavedPreferences() {
+    // The failure is asked for first: there is seldom one, and finding the loader behind its port takes a cast.
+    if (!Preferences::HasUntoldSaveFailure()) return;
     if (!hasLoaded || (messageBoxScreen && messageBoxScreen->IsInNavigationStack()) || LoadingScreenUI::Instance())
         return;
     if (const Ref<IScenarioLoader> loader = Port<IScenarioLoader>::Get(); loader && loader->IsLoading()) return;

@@ -215,6 +215,7 @@ void Save() {
 }
 
 std::optional<std::string> TakeUntoldSaveFailure() { return std::exchange(store.untoldFailure, std::nullopt); }
+bool HasUntoldSaveFailure() { return store.untoldFailure.has_value(); }
 
 void Reload() {
     store = {Files::GetDataFolder(), {}};

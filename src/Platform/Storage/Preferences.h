@@ -26,5 +26,6 @@ void Reload();  // drops unsaved changes
 
 // The file that the first failed save since the store was loaded could not write, once, for the player to be told.
 std::optional<std::string> TakeUntoldSaveFailure();
+bool HasUntoldSaveFailure();  // the same, leaving it to be taken
 
 }  // namespace Preferences

@@ -53,7 +53,12 @@ float RoomBesideTargetPanel(const Component& header, const Label& location, Scen
     const Rect area = WidgetRect::Of(parent).GetScreenRect();
     const float width = WidgetRect::Of(parent).GetWidth();
     if (area.width <= 0 || width <= 0) return Unbounded;
-    const Ref<HudScreen> hud = UI::GetNavigator().GetCurrentScreen().As<HudScreen>();
+    // The screen's kind is asked first, as a cast that fails searches all of the screen's classes, and this runs
+    // every frame over the docked view.
+    const Ref<ScreenBase> current = UI::GetNavigator().GetCurrentScreen();
+    const Ref<HudScreen> hud = current && current->GetComponentKind().IsA(HudScreen::StaticType())
+                                   ? current.As<HudScreen>()
+                                   : Ref<HudScreen>();
     // With no target the panel's own content is hidden and it takes no room, though its root stays active.
     const bool besidePanel =
         hud && hud->TargetRoot && hud->TargetRoot->IsActive() &&
