@@ -77,7 +77,10 @@ float Canvas::GetScaleFactor() const {
 }
 
 float Canvas::GetRootScaleFactor() const {
-    const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
+    if (scalerVersion != WidgetRect::GetLayoutVersion()) {
+        scaler = GetComponent<CanvasScaler>();
+        scalerVersion = WidgetRect::GetLayoutVersion();
+    }
     return scaler ? scaler->GetPixelsPerUnit() : 1;
 }
 

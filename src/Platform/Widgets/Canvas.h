@@ -4,6 +4,7 @@
 #include "Platform/Scene/Component.h"
 
 class Camera;
+class CanvasScaler;
 
 // Whether a canvas covers the screen or stands in the world.
 enum class CanvasSpace { Screen, World };
@@ -21,7 +22,7 @@ public:
     int SortOrder = 0;
     Ref<Camera> WorldCamera;  // the main camera when none
 
-    static std::vector<Ref<Canvas>> GetVisible();  // back to front
+    static std::vector<Ref<Canvas>> GetVisible();      // back to front
     static bool IsShowing(const SceneObject& object);  // active, and under enabled canvases only
 
     Ref<Canvas> GetOuterCanvas() const;
@@ -41,6 +42,9 @@ private:
     mutable Ref<Canvas> outer;
     mutable std::vector<Ref<SceneObject>> above;
     mutable unsigned outerVersion = 0;
+    // The scaler beside it, kept the same way: a scaler added or taken away discards the layout too.
+    mutable Ref<CanvasScaler> scaler;
+    mutable unsigned scalerVersion = 0;
 };
 
 enum class CanvasScaleMode { FitReference, Constant };

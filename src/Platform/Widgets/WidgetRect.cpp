@@ -207,13 +207,23 @@ Affine2 WidgetRect::GetLocalToParent() const {
 }
 
 Affine2 WidgetRect::GetLocalToScreen() const {
-    if (const Ref<Canvas> canvas = RootCanvasOn(GetObject())) {
-        if (canvas->Space == CanvasSpace::World) return {};
-        const float scale = canvas->GetRootScaleFactor();
+    if (levelVersion != layoutVersion) {
+        ownCanvas = GetObject().GetComponent<Canvas>();
+        parentWidget = {};
+        levelVersion = layoutVersion;
+    }
+    if (ownCanvas && !ownCanvas->GetOuterCanvas()) {
+        if (ownCanvas->Space == CanvasSpace::World) return {};
+        const float scale = ownCanvas->GetRootScaleFactor();
         return {{scale, 0}, {0, scale}, Screen::GetSize() * GetPivot()};
     }
     const Ref<SceneObject> parent = GetObject().GetParent();
-    return parent ? Of(*parent).GetLocalToScreen() * GetLocalToParent() : GetLocalToParent();
+    if (!parent) return GetLocalToParent();
+    if (!parentWidget || &parentWidget->GetObject() != parent.Get()) {
+        parentWidget = Of(*parent);
+        levelVersion = layoutVersion;  // a widget that the parent lacked was just added to it
+    }
+    return parentWidget->GetLocalToScreen() * GetLocalToParent();
 }
 
 const WidgetRect::Placement& WidgetRect::GetPlacement() const {

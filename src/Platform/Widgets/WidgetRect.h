@@ -35,8 +35,8 @@ public:
     // Layout is worked out when it is asked for and kept until a widget, the hierarchy around widgets or the screen's
     // size changes. This discards it, for changes that widgets cannot see, such as a canvas scaler's new factor.
     static void InvalidateLayout();
-    // Moves each time the layout is discarded, as it is by every widget or canvas that is added, destroyed, switched
-    // or moved to another parent.
+    // Moves each time the layout is discarded, as it is by every component added to or destroyed on an object with a
+    // widget or a canvas, and by every such object made, destroyed, switched or moved to another parent.
     static unsigned GetLayoutVersion();
     // At the start of each frame and before drawing: discards the layout if the screen has changed size since it was
     // worked out, and places the widgets kept on the screen anew, since they follow their parents' moves.
@@ -128,6 +128,11 @@ private:
     mutable Placement placement;
     mutable unsigned placementVersion = 0;
     mutable unsigned placementPass = 0;  // of a widget kept on the screen
+    // What the map to the screen asks of this level, kept while the layout stands, which a canvas added here or taken
+    // away discards: a widget's map walks every level above it, and the HUD asks for several every frame.
+    mutable Ref<Canvas> ownCanvas;
+    mutable Ref<WidgetRect> parentWidget;  // found when first needed
+    mutable unsigned levelVersion = 0;
     // What the content measured, kept as long as the layout stands: a group nested in groups is asked again by each
     // one above it.
     mutable float measuredWidth = 0;

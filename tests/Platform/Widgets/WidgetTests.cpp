@@ -172,6 +172,29 @@ TEST_F(WidgetTest, ACanvasSeesTheCanvasRoundItChangeWithWhatLiesAboveIt) {
     EXPECT_EQ(WidgetRect::Of(*inner).GetRootCanvas(), inner);
 }
 
+// A widget's map to the screen keeps what it asks of each level above it for as long as the layout stands: whether
+// the object holds a canvas, and the canvas's scaler. A canvas or a scaler added or taken away discards them.
+TEST_F(WidgetTest, AWidgetOnTheScreenFollowsACanvasAndAScalerAddedAndTakenAway) {
+    const Ref<SceneObject> loose = Spawn(R"(
+WidgetRect: {Anchor: BottomLeft, Width: 200, Height: 100}
+position: [40, 30, 0]
+children:
+  Box: {WidgetRect: {Anchor: TopRight, Width: 20, Height: 10}})");
+    const auto box = [&] { return WidgetRect::Of(*loose->FindChild("Box")).GetScreenRect(); };
+    EXPECT_EQ(box(), (Rect{220, 120, 20, 10})) << "under no canvas";
+
+    const Ref<Canvas> root = loose->AddComponent<Canvas>();
+    EXPECT_EQ(box(), (Rect{1260, 710, 20, 10})) << "the canvas covers the screen";
+    const Ref<CanvasScaler> scaler = loose->AddComponent<CanvasScaler>();
+    scaler->Mode = CanvasScaleMode::Constant;
+    scaler->ScaleFactor = 2;
+    EXPECT_EQ(box(), (Rect{1240, 700, 40, 20}));
+    DestroyImmediate(*scaler);
+    EXPECT_EQ(box(), (Rect{1260, 710, 20, 10}));
+    DestroyImmediate(*root);
+    EXPECT_EQ(box(), (Rect{220, 120, 20, 10}));
+}
+
 TEST_F(WidgetTest, TagsAreResolvedAndAnythingElseIsShownAsItIs) {
     const std::pair<const char*, const char*> cases[] = {
         {"<b>Bold</b> <color=#FF8000CC>warm</color><br>next", "Bold warm\nnext"},
