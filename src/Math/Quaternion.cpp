@@ -21,10 +21,13 @@ Vector3 AnyPerpendicular(Vector3 direction) {
     return Normalized(Cross(std::abs(direction.y) < 0.9f ? Axis::Up : Axis::Forward, direction));
 }
 
+// AngleAxis about an axis of unit length, which normalising leaves as it is, bit for bit: it is not asked again.
+Quaternion AngleAboutUnitAxis(float degrees, Vector3 axis) { return glm::angleAxis(degrees * DegToRad, axis); }
+
 }  // namespace
 
 Quaternion Euler(float x, float y, float z) {
-    return AngleAxis(y, Axis::Up) * AngleAxis(x, Axis::Right) * AngleAxis(z, Axis::Forward);
+    return AngleAboutUnitAxis(y, Axis::Up) * AngleAboutUnitAxis(x, Axis::Right) * AngleAboutUnitAxis(z, Axis::Forward);
 }
 
 Quaternion Euler(Vector3 angles) { return Euler(angles.x, angles.y, angles.z); }

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "Math/Drawing.h"
@@ -12,6 +14,17 @@ TEST(Rotations, FollowTheGamesAxes) {
     }
     EXPECT_EQ(LookRotation({}), Quaternion());
     EXPECT_LT(Distance(FromToRotation(Axis::Up, -Axis::Up) * Axis::Up, -Axis::Up), 1e-5f);
+}
+
+// A turn by Euler angles is its three turns about the axes one after the other, to the bit, zeros' signs included.
+TEST(Rotations, EulerAnglesAreTheirThreeTurnsToTheBit) {
+    for (const Vector3 angles : {Vector3(0, 0, 0), Vector3(-0.f, 0, -0.f), Vector3(10, 200, 30),
+                                 Vector3(-45, 1e-7f, 359.99f), Vector3(720, -1e6f, 0.1f), Vector3(0, -90, 180)}) {
+        const Quaternion turns =
+            AngleAxis(angles.y, Axis::Up) * AngleAxis(angles.x, Axis::Right) * AngleAxis(angles.z, Axis::Forward);
+        const Quaternion euler = Euler(angles);
+        EXPECT_EQ(std::memcmp(&turns, &euler, sizeof euler), 0) << angles.x << " " << angles.y << " " << angles.z;
+    }
 }
 
 TEST(Scalars, ConversionsSaturateAndRoundHalfToEven) {
