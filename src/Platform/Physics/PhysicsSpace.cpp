@@ -49,10 +49,6 @@ auto HitOrder(const RaycastHit& hit) { return std::pair(hit.Distance, hit.collid
 
 }  // namespace
 
-Collider* ColliderOverlap::GetOwner() const { return World->ProxyAt(Entry).Owner; }
-const SceneObject* ColliderOverlap::GetObject() const { return World->ProxyAt(Entry).Object; }
-AnyRef& ColliderOverlap::GetTag() const { return World->TagAt(Entry); }
-
 DESCRIBE(PhysicsSpace) {}
 
 void PhysicsSpace::OnCreated() { Collider::RejoinBelow(GetObject()); }

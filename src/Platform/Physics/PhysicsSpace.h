@@ -14,10 +14,11 @@ struct ColliderOverlap {
     int Entry = -1;      // the collider's entry in the world
     uint32_t Order = 0;  // the collider's instance id
 
-    Collider* GetOwner() const;
-    const SceneObject* GetObject() const;  // the owner's
+    // Inline, since a scan reads them for each of the tens of colliders it finds.
+    Collider* GetOwner() const { return World->ProxyAt(Entry).Owner; }
+    const SceneObject* GetObject() const { return World->ProxyAt(Entry).Object; }  // the owner's
     // What the caller keeps beside the collider, none at first: see PhysicsWorld::TagAt.
-    AnyRef& GetTag() const;
+    AnyRef& GetTag() const { return World->TagAt(Entry); }
 };
 
 // Makes the objects below it a physical world of their own: nothing in it touches or finds anything outside.
