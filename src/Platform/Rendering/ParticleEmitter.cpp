@@ -101,19 +101,28 @@ void ParticleEmitter::Advance(float seconds) {
     if (!Loop && playTime >= Duration) playing = false;
 }
 
-// One pass ages the particles, moves those that live on and closes them up, in their order, over those that died.
+// One pass ages the particles, moves those that live on and closes them up, in their order, over those that died. The
+// living between one death and the next are moved up together once the run ends, so that the loop that moves them
+// does not also ask of each whether it must be copied.
 void ParticleEmitter::MoveParticles(float seconds) {
     const float slowing = 1 / (1 + Drag * seconds);
-    auto kept = particles.begin();
+    auto kept = particles.begin();  // the end of those already in their place
+    auto run = particles.begin();   // the first living since the last death
+    const auto closeRun = [&](std::vector<Particle>::iterator end) {
+        kept = run == kept ? end : std::move(run, end, kept);
+    };
     for (auto particle = particles.begin(); particle != particles.end(); ++particle) {
         particle->Age += seconds;
-        if (particle->Age >= particle->Lifetime) continue;
+        if (particle->Age >= particle->Lifetime) {
+            closeRun(particle);
+            run = particle + 1;
+            continue;
+        }
         particle->Velocity *= slowing;
         particle->Position += particle->Velocity * seconds;
         particle->Angle += particle->Spin * seconds;
-        if (kept != particle) *kept = *particle;
-        ++kept;
     }
+    closeRun(particles.end());
     particles.erase(kept, particles.end());
 }
 

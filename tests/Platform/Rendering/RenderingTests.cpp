@@ -95,6 +95,26 @@ TEST_F(ParticleTest, AStreamCanBePrewarmedPausedAndStopped) {
     EXPECT_FALSE(stream->IsAlive());
 }
 
+// Particles of a burst whose lifetimes are spread die in no order: each frame drops just the dead among the living.
+TEST_F(ParticleTest, ParticlesThatDieOutOfOrderLeaveTheRestFlying) {
+    const Ref<ParticleEmitter> burst =
+        Spawn("ParticleEmitter: {Loop: false, Duration: 0, Burst: 200, MaxParticles: 200, StartLifetime: [0.1, 1]}")
+            ->GetComponent<ParticleEmitter>();
+    StepFrames();
+    ASSERT_EQ(burst->GetParticleCount(), 200);
+    int last = 200;
+    for (int frame = 0; frame < 20; ++frame) {  // a third of a second
+        StepFrames();
+        EXPECT_LE(burst->GetParticleCount(), last);
+        last = burst->GetParticleCount();
+    }
+    EXPECT_NEAR(last, 200 * (1 - (1 / 3.f - 0.1f) / 0.9f), 30);
+    StepSeconds(0.3f);
+    EXPECT_NEAR(burst->GetParticleCount(), 200 * (1 - (2 / 3.f - 0.1f) / 0.9f), 30);
+    StepSeconds(0.4f);
+    EXPECT_EQ(burst->GetParticleCount(), 0);
+}
+
 // Draws off screen with a camera at the origin, and looks at the pixels.
 class PictureTest : public SceneTest {
 protected:
