@@ -34,7 +34,8 @@ void FactionIntelProcessor::Update(const Faction* following) {
     if (GetQueueLength() == 0) return;
     const int perSecond = GameSettings::Current().performanceSettings->FactionIntelMaxScansProcessedPerSecond;
     const int budget = CeilToInt(Time::Delta() * perSecond);
-    if (budget > 0) RequestFirstTurns(static_cast<size_t>(budget));
+    if (budget > 0 && !AreFirstTurnsAskedFor(static_cast<size_t>(budget)))
+        RequestFirstTurns(static_cast<size_t>(budget));
     const FactionIntel* intel = faction ? faction->Intel.Get() : nullptr;
     // A turn may destroy the following faction, which stays in memory until the frame ends: it is looked up again
     // through its reference at each step, and passed over once gone.
@@ -42,7 +43,7 @@ void FactionIntelProcessor::Update(const Faction* following) {
     int step = 0;
     const auto requestNext = [&] {
         const Faction* nextFaction = next.Get();
-        const FactionIntelProcessor* processor = nextFaction ? nextFaction->IntelProcessor.get() : nullptr;
+        FactionIntelProcessor* processor = nextFaction ? nextFaction->IntelProcessor.get() : nullptr;
         if (processor && processor != this && budget > 0)
             processor->RequestFirstTurnsAhead(*nextFaction, step, static_cast<size_t>(budget));
         ++step;
@@ -60,9 +61,8 @@ void FactionIntelProcessor::Update(const Faction* following) {
 // The chain that RequestFirstTurns begins with, and then its own steps, one link a step: the processor's lines, the
 // owner's line with its intel and the entry of the faction after it; the first detections and the intel's entry; the
 // detections' entries and the intel's line; their records and then RequestFirstTurns' steps from the units' fields on.
-void FactionIntelProcessor::RequestFirstTurnsAhead(const Faction& owner, int step, size_t budget) const {
-    constexpr size_t MaxTurns = 4;
-    const size_t turns = step < 1 ? 0 : std::min({budget, GetQueueLength(), MaxTurns});
+void FactionIntelProcessor::RequestFirstTurnsAhead(const Faction& owner, int step, size_t budget) {
+    const size_t turns = step < 1 ? 0 : std::min({budget, GetQueueLength(), MaxFirstTurns});
     const auto item = [&](size_t i) -> const QueueItem& {
         return ItemOfTurn(static_cast<Turn>(FirstTurnWaiting() + i));
     };
@@ -102,9 +102,18 @@ void FactionIntelProcessor::RequestFirstTurnsAhead(const Faction& owner, int ste
         case 5:
             for (size_t i = 0; i < turns; ++i)
                 RequestDetectionLines(IsAskedFor(item(i)) ? item(i).Detected.Get() : nullptr, item(i).Scanner.Get());
+            firstTurnsAsked = {Time::Frame(), turnsTaken, turns};
             return;
         default: return;
     }
+}
+
+// The budget is the same for every faction in a frame, and the first turns waiting change only as turns are taken.
+// So where the update before this one went through all the steps for the turns that this one begins with, the lines
+// RequestFirstTurns would ask for have been asked for already, most often just before, and are not asked for again.
+bool FactionIntelProcessor::AreFirstTurnsAskedFor(size_t budget) const {
+    return firstTurnsAsked.Frame == Time::Frame() && firstTurnsAsked.FirstTurn == turnsTaken &&
+           firstTurnsAsked.Turns >= std::min({budget, GetQueueLength(), MaxFirstTurns});
 }
 
 // At the usual rate a faction takes two detections a frame, too few for the requests a few turns ahead, and in a large
@@ -114,9 +123,8 @@ void FactionIntelProcessor::RequestFirstTurnsAhead(const Faction& owner, int ste
 // asking for what the next one reads, and the frame waits once a step for all of them together. (Asked for a frame
 // ahead instead, the lines were gone again by their turn.)
 void FactionIntelProcessor::RequestFirstTurns(size_t budget) const {
-    constexpr size_t MaxTurns = 4;
-    const size_t turns = std::min({budget, GetQueueLength(), MaxTurns});
-    std::array<const QueueItem*, MaxTurns> items;
+    const size_t turns = std::min({budget, GetQueueLength(), MaxFirstTurns});
+    std::array<const QueueItem*, MaxFirstTurns> items;
     for (size_t i = 0; i < turns; ++i) items[i] = &ItemOfTurn(static_cast<Turn>(FirstTurnWaiting() + i));
     const auto eachTurn = [&](const auto& request) {
         for (size_t i = 0; i < turns; ++i) request(items[i]->Detected.Get(), items[i]->Scanner.Get());

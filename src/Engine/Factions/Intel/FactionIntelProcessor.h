@@ -78,12 +78,16 @@ private:
     // Asks for what processing the waiting detections will read, a few of them ahead of the oldest, and their records
     // in the faction's intel, where it has one.
     void RequestAhead(size_t left, const FactionIntel* intel) const;
-    // The same for the first turns of a frame that takes `budget` of them, which those requests come too late for.
+    // The same for the first turns of a frame that takes `budget` of them, which those requests come too late for: at
+    // most MaxFirstTurns of them.
+    static constexpr size_t MaxFirstTurns = 4;
     void RequestFirstTurns(size_t budget) const;
     // One step of those requests, for a processor whose update comes next, made by the one before it (see Update).
     // Each step reads only what the steps before it asked for; the owner is the processor's faction.
     static constexpr int FollowingSteps = 6;
-    void RequestFirstTurnsAhead(const Faction& owner, int step, size_t budget) const;
+    void RequestFirstTurnsAhead(const Faction& owner, int step, size_t budget);
+    // Whether the processor before this one asked, in this frame, for all that RequestFirstTurns would ask for now.
+    bool AreFirstTurnsAskedFor(size_t budget) const;
     // The steps of a detection's requests after its units' fields: the detected unit's place and the entries of its
     // faction, sector and class, and the scanner's holder's entry; then the lines of those.
     static void RequestDetectionObjects(const Unit& detected);
@@ -136,6 +140,13 @@ private:
     size_t ringMask = 0;             // the ring's size less one, the size a power of two
     size_t queueLength = 0;
     uint64_t turnsTaken = 0;
+    // What the last steps of RequestFirstTurnsAhead reached: the frame, the first turn waiting then and how many
+    // turns from it. It tells only what was asked for ahead, and so changes nothing but what is asked again.
+    struct FirstTurnsAsked {
+        int Frame = -1;
+        uint64_t FirstTurn = 0;
+        size_t Turns = 0;
+    } firstTurnsAsked;
     // By id, the units detected lately: those with detections waiting, and others until the table is full. A scan
     // finds the units of one sector, which mostly came into the world together, so runs of ids share a line.
     FlatIntBuckets<Waiting> queuedUnitIdsWithDistance;
