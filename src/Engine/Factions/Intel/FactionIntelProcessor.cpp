@@ -41,70 +41,75 @@ void FactionIntelProcessor::Update(const Faction* following) {
     // through its reference at each step, and passed over once gone.
     const Ref<Faction> next = following;
     int step = 0;
-    const auto requestNext = [&] {
+    const auto requestNext = [&](int untilStep) {
         const Faction* nextFaction = next.Get();
         FactionIntelProcessor* processor = nextFaction ? nextFaction->IntelProcessor.get() : nullptr;
         if (processor && processor != this && budget > 0)
-            processor->RequestFirstTurnsAhead(*nextFaction, step, static_cast<size_t>(budget));
-        ++step;
+            processor->RequestFirstTurnsAhead(*nextFaction, step, untilStep, static_cast<size_t>(budget));
+        step = untilStep;
     };
-    if (following) requestNext();
+    if (following) requestNext(1);
     constexpr int TurnsBetweenSteps = 4;
     for (int left = budget, turn = 1; left > 0 && GetQueueLength() > 0; --left, ++turn) {
         RequestAhead(static_cast<size_t>(left), intel);
         ProcessOldest();
-        if (following && step < FollowingSteps && turn % TurnsBetweenSteps == 0) requestNext();
+        if (following && step < FollowingSteps && turn % TurnsBetweenSteps == 0) requestNext(step + 1);
     }
-    while (following && step < FollowingSteps) requestNext();
+    // The steps that no turn was left for, in one call: at the usual rate, all but the first.
+    if (following && step < FollowingSteps) requestNext(FollowingSteps);
 }
 
 // The chain that RequestFirstTurns begins with, and then its own steps, one link a step: the processor's lines, the
 // owner's line with its intel and the entry of the faction after it; the first detections and the intel's entry; the
 // detections' entries and the intel's line; their records and then RequestFirstTurns' steps from the units' fields on.
-void FactionIntelProcessor::RequestFirstTurnsAhead(const Faction& owner, int step, size_t budget) {
-    const size_t turns = step < 1 ? 0 : std::min({budget, GetQueueLength(), MaxFirstTurns});
+void FactionIntelProcessor::RequestFirstTurnsAhead(const Faction& owner, int fromStep, int untilStep, size_t budget) {
+    // Nothing that the steps read changes between them.
+    const size_t turns = std::min({budget, GetQueueLength(), MaxFirstTurns});
     const auto item = [&](size_t i) -> const QueueItem& {
         return ItemOfTurn(static_cast<Turn>(FirstTurnWaiting() + i));
     };
-    switch (step) {
-        case 0:
-            AnyRef::RequestLines(this, sizeof(*this));
-            RequestLine(&owner.Intel);
-            owner.nextProcessingIntel.RequestEntry();
-            return;
-        case 1:
-            for (size_t i = 0; i < turns; ++i) AnyRef::RequestLines(&item(i), sizeof(QueueItem));
-            owner.Intel.RequestEntry();
-            return;
-        case 2:
-            for (size_t i = 0; i < turns; ++i) {
-                item(i).Detected.RequestEntry();
-                item(i).Scanner.RequestEntry();
-            }
-            if (const FactionIntel* intel = owner.Intel.Get()) intel->RequestRecordTable();
-            return;
-        case 3:
-            if (const FactionIntel* intel = owner.Intel.Get())
+    for (int step = fromStep; step < untilStep; ++step) {
+        switch (step) {
+            case 0:
+                AnyRef::RequestLines(this, sizeof(*this));
+                RequestLine(&owner.Intel);
+                owner.nextProcessingIntel.RequestEntry();
+                break;
+            case 1:
+                for (size_t i = 0; i < turns; ++i) AnyRef::RequestLines(&item(i), sizeof(QueueItem));
+                owner.Intel.RequestEntry();
+                break;
+            case 2:
+                for (size_t i = 0; i < turns; ++i) {
+                    item(i).Detected.RequestEntry();
+                    item(i).Scanner.RequestEntry();
+                }
+                if (const FactionIntel* intel = owner.Intel.Get()) intel->RequestRecordTable();
+                break;
+            case 3:
+                if (const FactionIntel* intel = owner.Intel.Get())
+                    for (size_t i = 0; i < turns; ++i)
+                        if (IsAskedFor(item(i))) intel->RequestRecord(item(i).DetectedId);
+                for (size_t i = 0; i < turns; ++i) {
+                    if (const Unit* detected = item(i).Detected.Get()) detected->RequestDetectionFields();
+                    if (const Unit* scanner = item(i).Scanner.Get()) scanner->RequestDetectionFields();
+                }
+                break;
+            case 4:
+                for (size_t i = 0; i < turns; ++i) {
+                    const Unit* detected = IsAskedFor(item(i)) ? item(i).Detected.Get() : nullptr;
+                    if (detected) RequestDetectionObjects(*detected);
+                    if (const Unit* scanner = item(i).Scanner.Get()) scanner->GetComponents().RequestEntry();
+                }
+                break;
+            case 5:
                 for (size_t i = 0; i < turns; ++i)
-                    if (IsAskedFor(item(i))) intel->RequestRecord(item(i).DetectedId);
-            for (size_t i = 0; i < turns; ++i) {
-                if (const Unit* detected = item(i).Detected.Get()) detected->RequestDetectionFields();
-                if (const Unit* scanner = item(i).Scanner.Get()) scanner->RequestDetectionFields();
-            }
-            return;
-        case 4:
-            for (size_t i = 0; i < turns; ++i) {
-                const Unit* detected = IsAskedFor(item(i)) ? item(i).Detected.Get() : nullptr;
-                if (detected) RequestDetectionObjects(*detected);
-                if (const Unit* scanner = item(i).Scanner.Get()) scanner->GetComponents().RequestEntry();
-            }
-            return;
-        case 5:
-            for (size_t i = 0; i < turns; ++i)
-                RequestDetectionLines(IsAskedFor(item(i)) ? item(i).Detected.Get() : nullptr, item(i).Scanner.Get());
-            firstTurnsAsked = {Time::Frame(), turnsTaken, turns};
-            return;
-        default: return;
+                    RequestDetectionLines(IsAskedFor(item(i)) ? item(i).Detected.Get() : nullptr,
+                                          item(i).Scanner.Get());
+                firstTurnsAsked = {Time::Frame(), turnsTaken, turns};
+                break;
+            default: break;
+        }
     }
 }
 

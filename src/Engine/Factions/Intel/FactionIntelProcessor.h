@@ -82,10 +82,11 @@ private:
     // most MaxFirstTurns of them.
     static constexpr size_t MaxFirstTurns = 4;
     void RequestFirstTurns(size_t budget) const;
-    // One step of those requests, for a processor whose update comes next, made by the one before it (see Update).
-    // Each step reads only what the steps before it asked for; the owner is the processor's faction.
+    // The steps from `fromStep` until `untilStep` of those requests, for a processor whose update comes next, made by
+    // the one before it (see Update). Each step reads only what the steps before it asked for; the owner is the
+    // processor's faction.
     static constexpr int FollowingSteps = 6;
-    void RequestFirstTurnsAhead(const Faction& owner, int step, size_t budget);
+    void RequestFirstTurnsAhead(const Faction& owner, int fromStep, int untilStep, size_t budget);
     // Whether the processor before this one asked, in this frame, for all that RequestFirstTurns would ask for now.
     bool AreFirstTurnsAskedFor(size_t budget) const;
     // The steps of a detection's requests after its units' fields: the detected unit's place and the entries of its
