@@ -217,6 +217,31 @@ TEST_F(FactionKnowledge, AWalkOfSomeKindsKeepsThePlaceOfEveryOtherKnownUnit) {
     EXPECT_EQ(any, all);
 }
 
+// A walk of a sector trusts the sighting of another faction's ship for the age it is given, or for the settings' age
+// without one, as a look-up of the one unit does; static units and the faction's own are listed at any age.
+TEST_F(FactionKnowledge, AWalkOfASectorListsShipsSeenWithinItsAgeAndStaticOrOwnUnitsAtAnyAge) {
+    const Ref<Unit> ship = AddShip("HaulerA", home, strangers, {1500, 0, 0});
+    const Ref<Unit> station = AddStation("Farm", home, strangers, {0, 0, 1500});
+    const Ref<Unit> own = AddShip("HornetA", home, faction, {-900, 0, 0});
+    for (const Ref<Unit>& unit : {ship, station, own}) intel.DiscoverUnit(unit);
+    const auto listed = [&](FactionIntel::MaxAge maxAge) {
+        std::vector<Ref<Unit>> units;
+        intel.GetDiscoveredUnitIdsInSectorNonAlloc(home, units, maxAge);
+        return units;
+    };
+    const std::vector<Ref<Unit>> all = {ship, station, own}, lasting = {station, own};
+
+    PassTime(10);
+    EXPECT_EQ(listed(5), lasting);
+    EXPECT_EQ(listed({}), all);
+    EXPECT_FALSE(intel.IsUnitDiscovered(ship, 5));
+    PassTime(15);
+    EXPECT_EQ(listed({}), lasting);
+    EXPECT_EQ(listed(30), all);
+    EXPECT_FALSE(intel.IsUnitDiscovered(ship));
+    EXPECT_TRUE(intel.IsUnitDiscovered(ship, 30));
+}
+
 // Callers walk the live index sets and look each id up as they go: a look-up that finds its unit gone drops the
 // record and leaves the sets as they are.
 // The last known place of a unit lies apart from the rest of its record, and must follow it as the table grows and

@@ -93,8 +93,9 @@ bool FactionIntel::RecordHostileSighting(Unit& unit) {
 
 DiscoverUnitResult FactionIntel::RefreshRecord(Record& record, bool setTimeOfDiscovery, bool hostile) {
     Unit& unit = *record.unit;
-    const double age = ScenarioNow() - record.TimeOfDiscovery;
-    if (setTimeOfDiscovery && !record.IsStatic) record.TimeOfDiscovery = ScenarioNow();
+    const double now = ScenarioNow();
+    const double age = now - record.TimeOfDiscovery;
+    if (setTimeOfDiscovery && !record.IsStatic) record.TimeOfDiscovery = now;
 
     const bool moved = record.sector != unit.GetSector();
     if (moved) {
@@ -210,20 +211,33 @@ FactionIntel::UnitStanding FactionIntel::StandingOf(Ref<Unit> unit) {
     return {unit->GetFaction(), true, IsStaticOrTreatAsStatic(*unit)};
 }
 
-FactionIntel::Record* FactionIntel::FindRecord(int unitId, MaxAge maxAge) {
-    Record* found = discoveredUnits.Find(unitId);
-    if (!found) return nullptr;
+FactionIntel::AgeLimit FactionIntel::AgeLimitOf(MaxAge maxAge) {
+    return {ScenarioNow(), maxAge ? *maxAge : CurrentIntelSettings().NonStaticTargetPersistTime};
+}
 
-    Record& record = *found;
-    if (!record.unit) {
+FactionIntel::Record* FactionIntel::FindRecord(int unitId, MaxAge maxAge) {
+    Record* found = FindLiveRecord(unitId);
+    return found && IsTrusted(*found, AgeLimitOf(maxAge)) ? found : nullptr;
+}
+
+FactionIntel::Record* FactionIntel::FindRecord(int unitId, const AgeLimit& limit) {
+    Record* found = FindLiveRecord(unitId);
+    return found && IsTrusted(*found, limit) ? found : nullptr;
+}
+
+FactionIntel::Record* FactionIntel::FindLiveRecord(int unitId) {
+    Record* found = discoveredUnits.Find(unitId);
+    if (found && !found->unit) {
         discoveredUnits.Erase(unitId);
         return nullptr;
     }
-    // The age is checked first, since it needs neither the unit nor its owner's attitudes.
-    const bool isFresh =
-        ScenarioNow() - record.TimeOfDiscovery < maxAge.value_or(CurrentIntelSettings().NonStaticTargetPersistTime);
-    const bool known = record.IsStatic || isFresh || UnitExtensions::IsOwnedByFactionOrAlliedTo(*record.unit, faction);
-    return known ? &record : nullptr;
+    return found;
+}
+
+// The age is checked first, since it needs neither the unit nor its owner's attitudes.
+bool FactionIntel::IsTrusted(const Record& record, const AgeLimit& limit) const {
+    return record.IsStatic || limit.Now - record.TimeOfDiscovery < limit.MaxAge ||
+           UnitExtensions::IsOwnedByFactionOrAlliedTo(*record.unit, faction);
 }
 
 std::optional<FactionIntel::DiscoveredUnitData> FactionIntel::GetDiscoveryData(int unitId, MaxAge maxAge) {
@@ -320,12 +334,14 @@ void FactionIntel::GetDiscoveredUnitsInSectorOfKindsNonAlloc(Sector& sector, std
     // of its turn, so that their waits overlap.
     constexpr ptrdiff_t RecordsAhead = 6;
     const SortedIntSet& ids = GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(sector);
+    if (ids.empty()) return;
     for (auto ahead = ids.begin(); ahead != ids.end() && ahead - ids.begin() < RecordsAhead; ++ahead)
         RequestRecord(*ahead);
+    const AgeLimit limit = AgeLimitOf(maxAge);
     for (auto at = ids.begin(); at != ids.end(); ++at) {
         if (ids.end() - at > RecordsAhead) RequestRecord(at[RecordsAhead]);
         // A trimmed record leaves its id behind, and the unit may since have been seen elsewhere.
-        const Record* record = FindRecord(*at, maxAge);
+        const Record* record = FindRecord(*at, limit);
         if (record && record->sector == sector)
             result.push_back(kinds == UnitType::Any || HasAny(record->Kind(), kinds) ? record->unit : Ref<Unit>());
     }

@@ -183,7 +183,18 @@ private:
     static_assert(static_cast<unsigned>(UnitType::Any) <= UINT16_MAX, "a record keeps a kind in 16 bits");
 
     const CachedUniversePath* GetCachedUniversePath(Ref<Sector> from, Ref<Sector> to);  // none: a sector is missing
+    // The oldest sighting of a unit that a look-up trusts: the time now and the largest age, read once for a walk over
+    // many records, where nothing changes either.
+    struct AgeLimit {
+        double Now;
+        float MaxAge;
+    };
+    static AgeLimit AgeLimitOf(MaxAge maxAge);
+    // A record whose unit is gone is forgotten as it is found.
     Record* FindRecord(int unitId, MaxAge maxAge);
+    Record* FindRecord(int unitId, const AgeLimit& limit);
+    Record* FindLiveRecord(int unitId);
+    bool IsTrusted(const Record& record, const AgeLimit& limit) const;
     bool RecordHostileSighting(Unit& unit);
     DiscoverUnitResult RefreshRecord(Record& record, bool setTimeOfDiscovery, bool hostile);
     void AddRecord(Ref<Unit> found, bool setTimeOfDiscovery, bool hostile);
