@@ -44,6 +44,18 @@ bool LiesOutside(const BoundsTree::Box& box, Vector3 centre, float squaredRadius
     return Dot(near, near) > squaredRadius;
 }
 
+// Whether an object and every one above it lie where the world does, unmoved, unturned and unscaled, as the active
+// sector does. Below it a point in the world has the same coordinates, to the last bit but for the sign of a zero:
+// its transform only adds zeros and multiplies by ones. A box about such a point is then the same box, and a walk of
+// the trees, which only compares coordinates, meets what it would meet about the point worked out.
+bool LiesWhereTheWorldDoes(const SceneObject& frame) {
+    for (const SceneObject* object = &frame; object; object = object->GetParentObject())
+        if (object->GetLocalPosition() != Vector3() || object->GetLocalRotation() != Quaternion() ||
+            object->GetLocalScale() != Vector3(1))
+            return false;
+    return true;
+}
+
 // What orders the hits of a cast: the nearest first, and of two as near, the collider made first.
 auto HitOrder(const RaycastHit& hit) { return std::pair(hit.Distance, hit.collider.GetInstanceId()); }
 
@@ -111,7 +123,8 @@ bool PhysicsSpace::HoldsAnyOf(LayerMask mask) const { return world.HoldsAnyOf(ma
 
 bool PhysicsSpace::MayFindBesides(Vector3 centre, float radius, LayerMask mask, const Collider& own) const {
     world.RequestQuery(mask);
-    centre = GetObject().InverseTransformPoint(centre);
+    // A pilot in the active sector asks it every frame, and there the frame's transform would change nothing.
+    if (!LiesWhereTheWorldDoes(GetObject())) centre = GetObject().InverseTransformPoint(centre);
     // The box that OverlapSphere walks the trees with: what it finds lies among what meets it.
     const uint32_t ownOrder = own.GetInstanceId();
     bool other = false;

@@ -281,6 +281,29 @@ TEST_F(PhysicsSpaces, ASphereMayFindMoreThanItsOwnColliderWhereverItsQueryWould)
     EXPECT_TRUE(space->MayFindBesides({500, 0, 0}, 6, ships, *other->GetComponent<Collider>()));
     other->SetPosition({530, 0, 0});
     EXPECT_FALSE(space->MayFindBesides({500, 0, 0}, 6, All, ball));
+
+    // About the ball wherever the space lies in the world, moved, turned or scaled, or below another object moved:
+    // the space then works out where the centre lies in it (a radius is taken as it is given).
+    const Ref<SceneObject> universe = Spawn("{}");
+    sector->SetParent(universe, Keep::LocalPose);
+    struct Placing {
+        Vector3 position, angles;
+        float scale;
+        Vector3 universePosition;
+    };
+    const Placing placings[] = {
+        {{0, 0, 1000}, {}, 1, {}}, {{}, {0, 90, 0}, 1, {}}, {{}, {}, 2, {}}, {{}, {}, 1, {-3000, 0, 0}}};
+    for (const Placing& placing : placings) {
+        sector->SetLocalPosition(placing.position);
+        sector->SetLocalEulerAngles(placing.angles);
+        sector->SetLocalScale(Vector3(placing.scale));
+        universe->SetLocalPosition(placing.universePosition);
+        const Vector3 centre = ball.GetObject().GetPosition();
+        other->SetLocalPosition({511, 0, 0});
+        EXPECT_TRUE(space->MayFindBesides(centre, 6, ships, ball)) << "placing " << &placing - placings;
+        other->SetLocalPosition({530, 0, 0});
+        EXPECT_FALSE(space->MayFindBesides(centre, 6, ships, ball)) << "placing " << &placing - placings;
+    }
 }
 
 // A wide sphere takes what lies well inside it as touching by the trees' boxes alone, and tests only the rest by
