@@ -125,7 +125,6 @@ void PhysicsWorld::Place(int index) {
     Placement& placement = proxy.Owner->placement;
     const Vector3 lastCentre = proxy.Shape.Centre;
     proxy.Shape = PlacedShape::Of(*proxy.Owner, *proxy.Object, GetFrame());
-    const Vector3 stride = proxy.Shape.Centre - lastCentre;
     const Bounds bounds = proxy.Shape.GetBounds();
     // A NaN would spread up the tree and hide everything near it.
     const bool finite = IsFinite(bounds.GetMax());
@@ -137,8 +136,12 @@ void PhysicsWorld::Place(int index) {
         placement.InTree = false;
     }
     if (placement.InTree) {
-        const bool steady = IsFinite(stride) && Dot(stride, stride) <= LongestStride * LongestStride;
-        trees[layer].Update(index, proxy.Owner->held, volume, steady ? stride * StridesAhead : Vector3(), Slack);
+        // Most moves stay within the box that the tree holds, which leaves the tree alone: they need no stride.
+        if (!proxy.Owner->held.Contains(volume)) {
+            const Vector3 stride = proxy.Shape.Centre - lastCentre;
+            const bool steady = IsFinite(stride) && Dot(stride, stride) <= LongestStride * LongestStride;
+            trees[layer].Update(index, proxy.Owner->held, volume, steady ? stride * StridesAhead : Vector3(), Slack);
+        }
     } else {
         CountLooseTrigger(placement, false);
         trees[layer].Insert(index, volume, proxy.Order);
