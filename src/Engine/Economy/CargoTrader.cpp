@@ -230,30 +230,36 @@ int CargoTrader::GetMaxBuyable(int maxPossibleBuyable, Ref<Faction> otherFaction
 std::pair<int, std::optional<float>> CargoTrader::GetMaxBuyableAndPriceMultiplier(int maxPossibleBuyable,
                                                                                   Ref<Faction> otherFaction,
                                                                                   const CargoClass& cargoClass) const {
+    const StockInHand stock{cachedStockLevels.Find(cargoClass.UniqueId), GetCargoCountOf(cargoClass)};
     int quantity = maxPossibleBuyable;
     if (!HasInfiniteOf(cargoClass)) {
-        const auto levels = GetStockLevelsForCargo(cargoClass);
-        if (!levels || !levels->Bought) return {0, std::nullopt};
-        quantity = std::min({quantity, GetHold()->GetFreeSpaceFor(cargoClass),
-                             levels->HighStockMax - GetCargoCountOf(cargoClass)});
+        if (!stock.Levels || !stock.Levels->Bought) return {0, std::nullopt};
+        quantity =
+            std::min({quantity, GetHold()->GetFreeSpaceFor(cargoClass), stock.Levels->HighStockMax - stock.Count});
     }
     const Ref<Faction> owner = GetUnit()->GetFaction();
     if (quantity < 1 || !owner) return {0, std::nullopt};
     if (otherFaction == owner) return {quantity, std::nullopt};
 
-    // As GetBuyPrice, keeping the multiplier.
-    const std::optional<float> multiplier = GetBuyPriceMultiplier(cargoClass, otherFaction, quantity);
+    // As GetBuyPrice, keeping the multiplier, and with the stock found above.
+    std::optional<float> multiplier =
+        CalculatePriceMultiplier(cargoClass, otherFaction, TradeType::Buy, quantity, &stock);
     if (!multiplier) return {0, std::nullopt};
+    multiplier = owner->ApplyFactionOpinionToPriceMultiplier(TradeType::Buy, otherFaction, *multiplier);
     const int price = CeilToInt(*multiplier * static_cast<float>(cargoClass.BasePrice));
     const int affordable = price > 0 ? std::min(quantity, owner->GetCredits() / price) : quantity;
     return {affordable, affordable == quantity ? multiplier : std::nullopt};
 }
 
-// Dearest while stock is short, level through the middle band, and cheapest when the store is full.
 std::optional<float> CargoTrader::GetPriceMultiplierFromStockLevels(const CargoClass& cargoClass, int newQuantity,
                                                                     TradeType tradeType) const {
+    return GetPriceMultiplierFromStockLevels(cachedStockLevels.Find(cargoClass.UniqueId), newQuantity, tradeType);
+}
+
+// Dearest while stock is short, level through the middle band, and cheapest when the store is full.
+std::optional<float> CargoTrader::GetPriceMultiplierFromStockLevels(const CargoTraderStockLevels* levels,
+                                                                    int newQuantity, TradeType tradeType) {
     const bool isBuying = tradeType == TradeType::Buy;
-    const auto levels = GetStockLevelsForCargo(cargoClass);
     if (!levels || !(isBuying ? levels->Bought : levels->Sold)) return std::nullopt;
 
     const EngineEconomySettings& economy = *EngineKVO::Instance()->EconomySettings;
@@ -269,13 +275,21 @@ std::optional<float> CargoTrader::GetPriceMultiplierFromStockLevels(const CargoC
 
 std::optional<float> CargoTrader::CalculatePriceMultiplier(const CargoClass& cargoClass, Ref<Faction> otherFaction,
                                                            TradeType tradeType, int tradeQuantity) const {
+    return CalculatePriceMultiplier(cargoClass, otherFaction, tradeType, tradeQuantity, nullptr);
+}
+
+std::optional<float> CargoTrader::CalculatePriceMultiplier(const CargoClass& cargoClass, Ref<Faction> otherFaction,
+                                                           TradeType tradeType, int tradeQuantity,
+                                                           const StockInHand* stockInHand) const {
     const Ref<Faction> owner = GetUnit()->GetFaction();
     if (!owner || !owner->WillBuyCargoType(cargoClass)) return std::nullopt;
     if (IsCovered(cargoClass)) return otherFaction == owner ? 1 : owner->MarkupPriceMultiplier(tradeType, 1);
 
-    const int stock =
-        SaturateToInt(int64_t{GetCargoCountOf(cargoClass)} + (tradeType == TradeType::Buy ? tradeQuantity : 0));
-    const std::optional<float> fromStock = GetPriceMultiplierFromStockLevels(cargoClass, stock, tradeType);
+    const int count = stockInHand ? stockInHand->Count : GetCargoCountOf(cargoClass);
+    const CargoTraderStockLevels* levels =
+        stockInHand ? stockInHand->Levels : cachedStockLevels.Find(cargoClass.UniqueId);
+    const int stock = SaturateToInt(int64_t{count} + (tradeType == TradeType::Buy ? tradeQuantity : 0));
+    const std::optional<float> fromStock = GetPriceMultiplierFromStockLevels(levels, stock, tradeType);
     if (!fromStock) return std::nullopt;
     return owner->MarkupPriceMultiplier(tradeType, *fromStock);
 }

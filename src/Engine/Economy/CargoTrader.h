@@ -138,8 +138,19 @@ private:
         std::set<int> tradable;
     };
 
+    // A class's bands (none without them) and the count held, for a price worked out where they were found already.
+    struct StockInHand {
+        const CargoTraderStockLevels* Levels = nullptr;
+        int Count = 0;
+    };
+
     bool IsCovered(const CargoClass& cargoClass) const;
     Ref<CargoBayComponent> GetHold() const;
+    static std::optional<float> GetPriceMultiplierFromStockLevels(const CargoTraderStockLevels* levels, int newQuantity,
+                                                                  TradeType tradeType);
+    std::optional<float> CalculatePriceMultiplier(const CargoClass& cargoClass, Ref<Faction> otherFaction,
+                                                  TradeType tradeType, int tradeQuantity,
+                                                  const StockInHand* stockInHand) const;
     std::optional<CargoTraderStockLevels> CreateStockLevelsForCargo(const CargoClass& cargoClass) const;
 
     bool hasInit = false;

@@ -343,6 +343,21 @@ TEST_F(FleetDealings, ABuyersScoreCountsTheRouteAndTheGoodsWorthMoreToItsOwnersA
     }
 }
 
+// The most a market would buy comes with the price it gives for buying just that many, as asked for on its own.
+TEST_F(FleetDealings, TheMostAMarketWouldBuyComesWithItsBuyPriceForThatMany) {
+    CargoClass& grain = CargoClassNamed("FoodGrains");
+    CargoTrader& market = *AddStation("RationsFactory", home, them).GetCargoTrader();
+    const int most = market.GetStockLevelsForCargo(grain)->HighStockMax;
+    for (const float held : {0.f, 0.2f, 0.5f, 0.8f, 0.98f}) {
+        SCOPED_TRACE(held);
+        Hold(*market.GetUnit()).SetCount(grain, RoundToInt(static_cast<float>(most) * held));
+        const auto [quantity, multiplier] = market.GetMaxBuyableAndPriceMultiplier(most / 10, us, grain);
+        ASSERT_GE(quantity, 1);
+        ASSERT_TRUE(multiplier);
+        EXPECT_EQ(*multiplier, market.GetBuyPriceMultiplier(grain, us, quantity));
+    }
+}
+
 // Buyers beyond a gate share the way as far as the gate's exit, and no further.
 TEST_F(FleetDealings, OfTwoLikeBuyersBeyondAGateTheNearerToItsExitWins) {
     Sector& beyond = AddSector("Beyond");
