@@ -160,10 +160,11 @@ float NpcPilot::MoveToNavpointInActiveSector() {
     if (settings.debugSettings->NpcPathfindingEnabled && currentUnit->CollisionCollider &&
         !currentUnit->CollisionCollider->IsTrigger())
         pathfindThreshold = settings.AiUnitControllerSettings->RequirePathfindThresholdDistance;
+    place = GetSectorPosition();
     const bool isFleetNavpoint = targetNavpointType == NpcPilotNavpointType::Fleet;
     if (isFleetNavpoint) MoveSlotOutOfObstacles();
     NpcPilotNavpoint navpoint = targetNavpoint;
-    Vector3 toNavpoint = navpoint.SectorPosition - GetSectorPosition();
+    Vector3 toNavpoint = navpoint.SectorPosition - place;
     lastNavPointDistance = Length(toNavpoint);
     if (isFleetNavpoint) fleet->NotifyNpcPilotDistanceFromNavpoint(lastNavPointDistance);
 
@@ -190,7 +191,7 @@ float NpcPilot::MoveToNavpointInActiveSector() {
         navpoint = {pathfindResult.front(), true};
         ResetNavpointArrivalDefaults(navpoint);
         navpoint.ArrivalThreshold *= DetourArrivalSlack;
-        toNavpoint = navpoint.SectorPosition - GetSectorPosition();
+        toNavpoint = navpoint.SectorPosition - place;
         lastNavPointDistance = Length(toNavpoint);
     }
 
@@ -198,7 +199,7 @@ float NpcPilot::MoveToNavpointInActiveSector() {
     const HullAnswer answer = AnswerHulls(toNavpoint, touchedHulls, pressed, obstacleAhead && !isOnDetour, steers);
     cutsThrottleAtOnce = answer.cutAtOnce;
     if (steers) {
-        SetDesiredBearingFromTargetSectorPosition(answer.heading ? GetSectorPosition() + *answer.heading
+        SetDesiredBearingFromTargetSectorPosition(answer.heading ? place + *answer.heading
                                                                  : navpoint.SectorPosition);
         return answer.thrust ? GetDesiredThrottle(navpoint, answer.throttleWay) : 0;
     }
@@ -211,7 +212,7 @@ float NpcPilot::MoveToNavpointInActiveSector() {
 // fleet point, which waits for it, there for good. It flies instead to the nearest place outside that it can reach,
 // where a path to the slot would end, and tells the fleet how far it lags behind that.
 void NpcPilot::MoveSlotOutOfObstacles() {
-    if (!CanPathfind(Distance(targetNavpoint.SectorPosition, GetSectorPosition()))) return;
+    if (!CanPathfind(Distance(targetNavpoint.SectorPosition, place))) return;
     targetNavpoint.SectorPosition = NpcPathfinder(*engine->npcPathfindingController, currentUnit, fleet)
                                         .GetNearestReachableSectorPosition(targetNavpoint.SectorPosition);
 }
@@ -231,7 +232,7 @@ bool NpcPilot::IsTouchingDock(const Unit& navpointUnit) const {
         return false;
     const float rings =
         navpointUnit.GetUnitClass()->GetShieldRingRadius() + currentUnit->GetUnitClass()->GetShieldRingRadius();
-    return Distance(navpointUnit.GetSectorPosition(), GetSectorPosition()) < rings + DockContactMargin;
+    return Distance(navpointUnit.GetSectorPosition(), place) < rings + DockContactMargin;
 }
 
 // A ship at speed is carried along its course, and while it turns, or has just thrust along another heading, that
@@ -246,7 +247,7 @@ std::optional<Vector3> NpcPilot::GetStaticHullOnCourse() const {
     const float length = std::min(lastNavPointDistance, ForwardProbeLength);
     const Vector3 course = Normalized(velocity);
     if (!MayMeetFixedHull() ||
-        !GridHoldsFixedBodyIn(SweptBox(GetSectorPosition(), course, length, currentUnitComponents->GetWidth() / 2)))
+        !GridHoldsFixedBodyIn(SweptBox(place, course, length, currentUnitComponents->GetWidth() / 2)))
         return std::nullopt;
     const auto hit = SweepHull(*currentUnit, course, length, GameController::Instance()->StaticNonOverlappingMask);
     const Ref<Unit> obstacle = hit ? hit->collider->GetComponent<Unit>() : nullptr;
@@ -263,9 +264,8 @@ bool NpcPilot::MayMeetFixedHull() const {
     const NpcPathfindingController& grid = *engine->npcPathfindingController;
     const float reach =
         ForwardProbeLength + std::max(currentUnitComponents->GetWidth() / 2, currentUnit->Radius + HullContactMargin);
-    const Vector3 position = GetSectorPosition();
-    const WorldPoint low = grid.GetCellIndicesFromSectorPosition(position - Vector3(reach, 0, reach));
-    const WorldPoint high = grid.GetCellIndicesFromSectorPosition(position + Vector3(reach, 0, reach));
+    const WorldPoint low = grid.GetCellIndicesFromSectorPosition(place - Vector3(reach, 0, reach));
+    const WorldPoint high = grid.GetCellIndicesFromSectorPosition(place + Vector3(reach, 0, reach));
     const bool mayBeNear = low.X < 1 || low.Z < 1 || high.X > grid.CellsAcross - 2 ||
                            high.Z > grid.CellsAcross - 2 || grid.HasImpassableCellIn(low, high);
     fixedHullMayBeNear = mayBeNear;
@@ -288,7 +288,7 @@ bool NpcPilot::GridHoldsFixedBodyIn(std::pair<Vector3, Vector3> box) const {
 bool NpcPilot::IsStaticObstacleAhead() const {
     const float length = std::min(lastNavPointDistance, ForwardProbeLength);
     if (!MayMeetFixedHull() ||
-        !GridHoldsFixedBodyIn(SweptBox(GetSectorPosition(), nose, length, currentUnitComponents->GetWidth() / 2)))
+        !GridHoldsFixedBodyIn(SweptBox(place, nose, length, currentUnitComponents->GetWidth() / 2)))
         return false;
     const auto hit = SweepHull(*currentUnit, nose, length, GameController::Instance()->StaticNonOverlappingMask);
     const Ref<Unit> obstacle = hit ? hit->collider->GetComponent<Unit>() : nullptr;
@@ -317,7 +317,7 @@ void NpcPilot::FindTouchedHulls() {
     const float reach = currentUnit->Radius + HullLeaveMargin;
     // With no fixed body on the grid within reach, only the ships' layers can hold a hull this near.
     const GameController& game = *GameController::Instance();
-    const bool fixedBodyNear = MayMeetFixedHull() && GridHoldsFixedBodyIn(SweptBox(GetSectorPosition(), {}, 0, reach));
+    const bool fixedBodyNear = MayMeetFixedHull() && GridHoldsFixedBodyIn(SweptBox(place, {}, 0, reach));
     const LayerMask hullLayers =
         fixedBodyNear ? game.NonOVerlappingUnitsMask : game.NonOVerlappingUnitsMask & ~game.StaticNonOverlappingMask;
     const PhysicsSpace& space = GetSector()->GetPhysicsSpace();
@@ -386,7 +386,7 @@ bool NpcPilot::UpdateDetour(Vector3 navpointVector, bool obstacleAhead) {
     // The detour starts where momentum is about to carry the ship.
     Vector3 drift = currentUnit->GetVelocity() * LookAheadSeconds;
     if (collisionDistance < Length(drift)) drift = Normalized(drift) * (collisionDistance / 2);
-    const Vector3 start = GetSectorPosition() + nose * currentUnit->Radius + drift;
+    const Vector3 start = place + nose * currentUnit->Radius + drift;
     pathfindResult = NpcPathfinder(*engine->npcPathfindingController, currentUnit, fleet)
                          .GetPathSectorPositions(start, targetNavpoint.SectorPosition, nose);
     lastPathfindTime = Time::Now();

@@ -370,8 +370,9 @@ private:
     std::vector<Ref<Unit>> lastTouchingHulls;                // the hulls the ship touched in the last frame
     std::vector<Ref<Unit>> touchingHulls;                    // scratch of FindTouchedHulls
     mutable std::optional<bool> fixedHullMayBeNear;          // this frame, once asked (see MayMeetFixedHull)
-    // This frame, the ship's forward: nothing turns the ship while its pilot steers, from the look at its hulls to the
-    // thrust it gives.
+    // This frame, the ship's place in its sector and its forward: nothing moves or turns the ship while its pilot
+    // steers, from the look at its hulls to the thrust it gives.
+    Vector3 place;
     Vector3 nose;
     // This frame, the least distance to its navpoint at which the ship may seek a way round; none where it may not.
     std::optional<float> pathfindThreshold;
