@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Common/RequestLine.h"
 #include "Math/Vector.h"
@@ -102,6 +107,7 @@ public:
             visit(root.GetData(), root.Key, static_cast<const Box&>(root));
             return;
         }
+        const Probe probe(box);
         // Nothing leaves the queue but by its head moving on: a walk queues each pair it reaches once.
         constexpr int InlineQueue = 256;  // more than a sector's crowded trees queue for a wide scan
         int32_t inlineQueue[InlineQueue];
@@ -118,7 +124,7 @@ public:
         for (int head = 0; head < queued; ++head) {
             const int32_t pair = head < InlineQueue ? inlineQueue[head] : later[head - InlineQueue];
             for (const Node& node : pairs[pair].Child) {
-                if (!node.Meets(box)) continue;
+                if (!probe.Meets(node)) continue;
                 if (node.IsLeaf()) {
                     visit(node.GetData(), node.Key, static_cast<const Box&>(node));
                     continue;
@@ -148,6 +154,45 @@ private:
         int32_t GetData() const { return ~Link; }
     };
     static_assert(sizeof(Node) == 32);
+
+    // The box that a walk by levels tests the nodes against, which answers as Box::Meets does, NaNs included. With SSE
+    // a test compares the bounds of all three axes at once, without a branch for each: a wide scan meets most of the
+    // nodes it tests, each after all six comparisons. A walk down the branches with a small box turns most nodes away
+    // at their first bound or two, and took more instructions with it.
+    class Probe {
+    public:
+        explicit Probe(const Box& box)
+#if defined(__SSE2__)
+            : boxMax(_mm_setr_ps(box.Max.x, box.Max.y, box.Max.z, 0)),
+              boxMin(_mm_setr_ps(box.Min.x, box.Min.y, box.Min.z, 0))
+#else
+            : box(box)
+#endif
+        {
+        }
+
+        bool Meets(const Node& node) const {
+#if defined(__SSE2__)
+            // A node's first 16 bytes hold its Min in their first three lanes, and the 16 from its 12th its Max; the
+            // fourth lane of each, which holds something else, is left out of the answer.
+            static_assert(offsetof(Node, Min) == 0 && offsetof(Node, Max) == 12 && sizeof(Vector3) == 12);
+            const float* at = reinterpret_cast<const float*>(&node);
+            const __m128 nodeMin = _mm_loadu_ps(at), nodeMax = _mm_loadu_ps(at + 3);
+            const __m128 met = _mm_and_ps(_mm_cmple_ps(nodeMin, boxMax), _mm_cmpge_ps(nodeMax, boxMin));
+            return (_mm_movemask_ps(met) & 7) == 7;
+#else
+            return node.Meets(box);
+#endif
+        }
+
+    private:
+#if defined(__SSE2__)
+        __m128 boxMax, boxMin;  // in the first three lanes
+#else
+        Box box;
+#endif
+    };
+
     struct alignas(64) Pair {
         Node Child[2];
     };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,30 @@ TEST(BoundsTree, FindsWhatMeetsAQueryWhateverJoinsMovesAndLeaves) {
     EXPECT_TRUE(Found(tree, BoxAt({}, 1e6f)).empty());
     tree.VisitByLevels(BoxAt({}, 1e6f), [](int, uint32_t, const Box&) { FAIL() << "an empty tree holds a box"; });
     tree.Validate();
+}
+
+// A box that only touches the query, at a face, an edge or a corner, meets it, and one apart from it by the least step
+// of a float does not, down the branches and by levels alike.
+TEST(BoundsTree, AWalkFindsTheBoxesThatOnlyTouchTheQuery) {
+    const float justAbove = std::nextafter(1.f, 2.f), justBelow = -std::nextafter(0.f, 1.f);
+    const std::vector<Box> boxes = {
+        {{1, 0, 0}, {2, 1, 1}},                  // at a face
+        {{1, 1, 0}, {2, 2, 1}},                  // at an edge
+        {{1, 1, 1}, {2, 2, 2}},                  // at a corner
+        {{-1, -1, -1}, {0, 0, 0}},               // at the opposite corner
+        {{justAbove, 0, 0}, {2, 1, 1}},          // apart on x
+        {{0, justAbove, 0}, {1, 2, 1}},          // on y
+        {{0, 0, -1}, {1, 1, justBelow}},         // on z, below
+        {{justAbove, justAbove, 1}, {2, 2, 2}},  // on two axes
+    };
+    BoundsTree tree;
+    for (int data = 0; data < std::ssize(boxes); ++data) tree.Insert(data, boxes[data]);
+    const Box query{Vector3(0), Vector3(1)};
+    std::vector<int> byLevels;
+    tree.VisitByLevels(query, [&](int data, uint32_t, const Box&) { byLevels.push_back(data); });
+    std::ranges::sort(byLevels);
+    EXPECT_EQ(Found(tree, query), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(byLevels, (std::vector<int>{0, 1, 2, 3}));
 }
 
 TEST(BoundsTree, RefusesABoxHeldTwiceOrNotHeld) {
