@@ -63,11 +63,11 @@ void FactionIntelProcessor::Update(const Faction* following) {
 // owner's line with its intel and the entry of the faction after it; the first detections and the intel's entry; the
 // detections' entries and the intel's line; their records and then RequestFirstTurns' steps from the units' fields on.
 void FactionIntelProcessor::RequestFirstTurnsAhead(const Faction& owner, int fromStep, int untilStep, size_t budget) {
-    // Nothing that the steps read changes between them.
-    const size_t turns = std::min({budget, GetQueueLength(), MaxFirstTurns});
-    const auto item = [&](size_t i) -> const QueueItem& {
-        return ItemOfTurn(static_cast<Turn>(FirstTurnWaiting() + i));
-    };
+    // The first step asks for the processor's lines, which the turns are read from: a call that takes it alone reads
+    // none of them. Nothing that the steps read changes between them.
+    const size_t turns = untilStep > 1 ? std::min({budget, GetQueueLength(), MaxFirstTurns}) : 0;
+    std::array<const QueueItem*, MaxFirstTurns> items;
+    for (size_t i = 0; i < turns; ++i) items[i] = &ItemOfTurn(static_cast<Turn>(FirstTurnWaiting() + i));
     for (int step = fromStep; step < untilStep; ++step) {
         switch (step) {
             case 0:
@@ -76,37 +76,37 @@ void FactionIntelProcessor::RequestFirstTurnsAhead(const Faction& owner, int fro
                 owner.nextProcessingIntel.RequestEntry();
                 break;
             case 1:
-                for (size_t i = 0; i < turns; ++i) AnyRef::RequestLines(&item(i), sizeof(QueueItem));
+                for (size_t i = 0; i < turns; ++i) AnyRef::RequestLines(items[i], sizeof(QueueItem));
                 owner.Intel.RequestEntry();
                 break;
             case 2:
                 for (size_t i = 0; i < turns; ++i) {
-                    item(i).Detected.RequestEntry();
-                    item(i).Scanner.RequestEntry();
+                    items[i]->Detected.RequestEntry();
+                    items[i]->Scanner.RequestEntry();
                 }
                 if (const FactionIntel* intel = owner.Intel.Get()) intel->RequestRecordTable();
                 break;
             case 3:
                 if (const FactionIntel* intel = owner.Intel.Get())
                     for (size_t i = 0; i < turns; ++i)
-                        if (IsAskedFor(item(i))) intel->RequestRecord(item(i).DetectedId);
+                        if (IsAskedFor(*items[i])) intel->RequestRecord(items[i]->DetectedId);
                 for (size_t i = 0; i < turns; ++i) {
-                    if (const Unit* detected = item(i).Detected.Get()) detected->RequestDetectionFields();
-                    if (const Unit* scanner = item(i).Scanner.Get()) scanner->RequestDetectionFields();
+                    if (const Unit* detected = items[i]->Detected.Get()) detected->RequestDetectionFields();
+                    if (const Unit* scanner = items[i]->Scanner.Get()) scanner->RequestDetectionFields();
                 }
                 break;
             case 4:
                 for (size_t i = 0; i < turns; ++i) {
-                    const Unit* detected = IsAskedFor(item(i)) ? item(i).Detected.Get() : nullptr;
+                    const Unit* detected = IsAskedFor(*items[i]) ? items[i]->Detected.Get() : nullptr;
                     if (detected) RequestDetectionObjects(*detected);
-                    if (const Unit* scanner = item(i).Scanner.Get()) scanner->GetComponents().RequestEntry();
+                    if (const Unit* scanner = items[i]->Scanner.Get()) scanner->GetComponents().RequestEntry();
                 }
                 break;
             case 5:
                 for (size_t i = 0; i < turns; ++i)
-                    RequestDetectionLines(IsAskedFor(item(i)) ? item(i).Detected.Get() : nullptr,
-                                          item(i).Scanner.Get());
-                firstTurnsAsked = {Time::Frame(), turnsTaken, turns};
+                    RequestDetectionLines(IsAskedFor(*items[i]) ? items[i]->Detected.Get() : nullptr,
+                                          items[i]->Scanner.Get());
+                firstTurnsAsked = {turnsTaken, Time::Frame(), static_cast<uint32_t>(turns)};
                 break;
             default: break;
         }

@@ -144,9 +144,9 @@ private:
     // What the last steps of RequestFirstTurnsAhead reached: the frame, the first turn waiting then and how many
     // turns from it. It tells only what was asked for ahead, and so changes nothing but what is asked again.
     struct FirstTurnsAsked {
-        int Frame = -1;
         uint64_t FirstTurn = 0;
-        size_t Turns = 0;
+        int Frame = -1;
+        uint32_t Turns = 0;
     } firstTurnsAsked;
     // By id, the units detected lately: those with detections waiting, and others until the table is full. A scan
     // finds the units of one sector, which mostly came into the world together, so runs of ids share a line.
