@@ -316,14 +316,19 @@ void FactionIntelProcessor::ProcessOldest() {
     ProcessScannedItem(item.Detected, item.Scanner, item.Distance, true);
 }
 
+// The units and the faction are each followed from their references once: the discovery destroys none of them.
 void FactionIntelProcessor::ProcessScannedItem(Ref<Unit> unit, Ref<Unit> scanner, float distance,
                                                bool callOnNewUnitScanned) {
-    if (!unit || !scanner || unit->GetFaction() == faction || unit->GetSector() != scanner->GetSector()) return;
-    if (IsTargetOutOfDetectionRange(*scanner, *unit, distance) || IsHiddenFromScans(*unit)) return;
+    Unit* const detected = unit.Get();
+    Unit* const scanning = scanner.Get();
+    if (!detected || !scanning || detected->GetFaction() == faction) return;
+    if (detected->GetSectorRef() != scanning->GetSectorRef()) return;
+    if (IsTargetOutOfDetectionRange(*scanning, *detected, distance) || IsHiddenFromScans(*detected)) return;
 
-    const DiscoverUnitResult result = faction->Intel->DiscoverUnit(unit);
+    Faction& owner = *faction;
+    const DiscoverUnitResult result = owner.Intel->DiscoverUnit(unit);
     if (result != DiscoverUnitResult::Ignored && callOnNewUnitScanned)
-        FactionIntelScanner::OnNewUnitScanned(*faction, *scanner, *unit, result);
+        FactionIntelScanner::OnNewUnitScanned(owner, *scanning, *detected, result);
 }
 
 bool FactionIntelProcessor::IsTargetOutOfDetectionRange(const Unit& scanner, const Unit& unit, float distance) {
@@ -331,12 +336,16 @@ bool FactionIntelProcessor::IsTargetOutOfDetectionRange(const Unit& scanner, con
 }
 
 bool FactionIntelProcessor::IsHiddenFromScans(const Unit& unit) {
-    if (unit.GetFaction() && unit.GetFaction()->IsIgnoredByAI) return true;
-    if (!GameSettings::Current().gameplaySettings->CanDetectCloakedUnits && unit.IsFullyCloaked()) return true;
-    return HasJustLeftWormhole(unit);
+    if (const Faction* owner = unit.GetFaction().Get(); owner && owner->IsIgnoredByAI) return true;
+    const GameplaySettings& settings = *GameSettings::Current().gameplaySettings;
+    if (!settings.CanDetectCloakedUnits && unit.IsFullyCloaked()) return true;
+    return HasJustLeftWormhole(unit, settings);
 }
 
 bool FactionIntelProcessor::HasJustLeftWormhole(const Unit& unit) {
-    return Time::Now() <
-           unit.LastTimeEnteredWormhole + GameSettings::Current().gameplaySettings->WormholeEntryScanCooldownTime;
+    return HasJustLeftWormhole(unit, *GameSettings::Current().gameplaySettings);
+}
+
+bool FactionIntelProcessor::HasJustLeftWormhole(const Unit& unit, const GameplaySettings& settings) {
+    return Time::Now() < unit.LastTimeEnteredWormhole + settings.WormholeEntryScanCooldownTime;
 }

@@ -10,6 +10,7 @@
 
 class Faction;
 class FactionIntel;
+class GameplaySettings;
 class Unit;
 
 // Turns the detections of a faction's scans into intel at a steady rate, so that many scans at once stall no frame.
@@ -39,6 +40,7 @@ public:
 
     static bool IsHiddenFromScans(const Unit& unit);  // at any range
     static bool HasJustLeftWormhole(const Unit& unit);
+    static bool HasJustLeftWormhole(const Unit& unit, const GameplaySettings& settings);
 
 private:
     // Turns count the detections processed from the queue; an item's turn is the count when its processing starts.
