@@ -67,15 +67,17 @@ public:
             visit(root.GetData(), root.Key, static_cast<const Box&>(root));
             return;
         }
+        // One stack, its first InlineDepth entries inline and those above them in `deeper`: a walk asks only its
+        // size where it pushes and pops.
         constexpr int InlineDepth = 64;
         int32_t inlineStack[InlineDepth];
         std::vector<int32_t> deeper;  // for a tree grown deeper than that, which a steady one rarely is
         int size = 0;
         inlineStack[size++] = root.Link;
-        while (size > 0 || !deeper.empty()) {
+        while (size > 0) {
             int32_t pair;
-            if (deeper.empty()) {
-                pair = inlineStack[--size];
+            if (--size < InlineDepth) {
+                pair = inlineStack[size];
             } else {
                 pair = deeper.back();
                 deeper.pop_back();
@@ -88,10 +90,11 @@ public:
                 }
                 // Asked for as it is put on the stack, so that it arrives while the walk goes on with the others.
                 RequestLine(&pairs[node.Link]);
-                if (deeper.empty() && size < InlineDepth)
-                    inlineStack[size++] = node.Link;
+                if (size < InlineDepth)
+                    inlineStack[size] = node.Link;
                 else
                     deeper.push_back(node.Link);
+                ++size;
             }
         }
     }

@@ -125,6 +125,26 @@ TEST(BoundsTree, AWalkFindsTheBoxesThatOnlyTouchTheQuery) {
     EXPECT_EQ(byLevels, (std::vector<int>{0, 1, 2, 3}));
 }
 
+// Pairs of boxes, each pair nearer a corner than the one before it and smaller, make a tree deeper than a walk down
+// the branches keeps on its stack inline: it must find each box all the same, down the branches or by levels.
+TEST(BoundsTree, FindsWhatMeetsAQueryInATreeDeeperThanAWalkKeepsInline) {
+    constexpr int Pairs = 100;
+    BoundsTree tree;
+    for (int pair = 0; pair < Pairs; ++pair) {
+        const float scale = std::ldexp(1.f, -pair);
+        tree.Insert(2 * pair, BoxAt(Vector3(1000 * scale), scale));
+        tree.Insert(2 * pair + 1, BoxAt(Vector3(1000 * scale) + Vector3(3 * scale, 0, 0), scale));
+    }
+    tree.Validate();
+    std::vector<int> all(2 * Pairs);
+    for (int data = 0; data < 2 * Pairs; ++data) all[data] = data;
+    EXPECT_EQ(Found(tree, BoxAt({}, 2000)), all);
+    std::vector<int> byLevels;
+    tree.VisitByLevels(BoxAt({}, 2000), [&](int data, uint32_t, const Box&) { byLevels.push_back(data); });
+    std::ranges::sort(byLevels);
+    EXPECT_EQ(byLevels, all);
+}
+
 TEST(BoundsTree, RefusesABoxHeldTwiceOrNotHeld) {
     BoundsTree tree;
     tree.Insert(3, BoxAt({}, 1));
