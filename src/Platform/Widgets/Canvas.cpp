@@ -44,31 +44,35 @@ std::vector<Ref<Canvas>> Canvas::GetVisible() {
     return visible;
 }
 
-bool Canvas::IsShowing(const SceneObject& object) {
-    for (Ref<Canvas> canvas = object.GetComponentInParent<Canvas>(); canvas; canvas = canvas->GetOuterCanvas())
+Ref<Canvas> NearestCanvas::Find(const SceneObject& from) const {
+    const auto isKept = [&] {
+        if (version != WidgetRect::GetLayoutVersion() || passed.empty() || passed.front() != from) return false;
+        for (std::size_t index = 1; index < passed.size(); ++index)
+            if (passed[index - 1]->GetParent() != passed[index]) return false;
+        return found || !passed.back()->GetParent();  // a search that found none ended at the top
+    };
+    if (isKept()) return found;
+    found = {};
+    passed.clear();
+    for (Ref<SceneObject> object = from; object && !found; object = object->GetParent()) {
+        passed.push_back(object);
+        found = object->GetComponent<Canvas>();
+    }
+    version = WidgetRect::GetLayoutVersion();
+    return found;
+}
+
+bool Canvas::IsShowing(const SceneObject& object) { return IsShowing(object, object.GetComponentInParent<Canvas>()); }
+
+bool Canvas::IsShowing(const SceneObject& object, Ref<Canvas> nearest) {
+    for (Ref<Canvas> canvas = nearest; canvas; canvas = canvas->GetOuterCanvas())
         if (!canvas->IsEnabled()) return false;
     return object.IsActive();
 }
 
 Ref<Canvas> Canvas::GetOuterCanvas() const {
-    const auto isKept = [&] {
-        if (outerVersion != WidgetRect::GetLayoutVersion()) return false;
-        Ref<SceneObject> next = GetObject().GetParent();
-        for (const Ref<SceneObject>& object : above) {
-            if (next != object) return false;
-            next = object->GetParent();
-        }
-        return outer || !next;  // a root's search ended at the top
-    };
-    if (isKept()) return outer;
-    outer = {};
-    above.clear();
-    for (Ref<SceneObject> object = GetObject().GetParent(); object && !outer; object = object->GetParent()) {
-        above.push_back(object);
-        outer = object->GetComponent<Canvas>();
-    }
-    outerVersion = WidgetRect::GetLayoutVersion();
-    return outer;
+    const Ref<SceneObject> parent = GetObject().GetParent();
+    return parent ? outer.Find(*parent) : Ref<Canvas>();
 }
 
 float Canvas::GetScaleFactor() const {

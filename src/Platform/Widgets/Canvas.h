@@ -6,6 +6,21 @@
 class Camera;
 class CanvasScaler;
 
+class Canvas;
+
+// The nearest canvas on an object or above it, kept with the objects that the search passed: it stands while each of
+// those keeps its parent and the layout stands, which every canvas added, destroyed or switched discards. For what
+// asks every frame, as the search walks every component of every object that it passes.
+class NearestCanvas {
+public:
+    Ref<Canvas> Find(const SceneObject& from) const;
+
+private:
+    mutable Ref<Canvas> found;
+    mutable std::vector<Ref<SceneObject>> passed;  // from the object up to the canvas's, or to the top
+    mutable unsigned version = 0;
+};
+
 // Whether a canvas covers the screen or stands in the world.
 enum class CanvasSpace { Screen, World };
 ENUM_NAMES(CanvasSpace, Screen, World)
@@ -24,6 +39,8 @@ public:
 
     static std::vector<Ref<Canvas>> GetVisible();      // back to front
     static bool IsShowing(const SceneObject& object);  // active, and under enabled canvases only
+    // The same, given the nearest canvas on the object or above it.
+    static bool IsShowing(const SceneObject& object, Ref<Canvas> nearest);
 
     Ref<Canvas> GetOuterCanvas() const;
     float GetScaleFactor() const;  // pixels per unit
@@ -35,13 +52,7 @@ protected:
     void OnDisabled() override;
 
 private:
-    // The canvas round this one is kept with the objects above this one that the search for it passed, up to the
-    // one that holds it or to the top: it stands while those objects keep their parents and the layout stands, which
-    // every canvas added, destroyed or switched discards. A root canvas is asked every frame, and the search walks
-    // every component above it.
-    mutable Ref<Canvas> outer;
-    mutable std::vector<Ref<SceneObject>> above;
-    mutable unsigned outerVersion = 0;
+    NearestCanvas outer;  // from the parent up: a root canvas is asked every frame, and looks through all above it
     // The scaler beside it, kept the same way: a scaler added or taken away discards the layout too.
     mutable Ref<CanvasScaler> scaler;
     mutable unsigned scalerVersion = 0;

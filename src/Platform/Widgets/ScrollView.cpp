@@ -142,7 +142,7 @@ void ScrollView::OnWheel(const PointerEvent& event) {
 }
 
 void ScrollView::OnLateUpdate() {
-    if (!Canvas::IsShowing(GetObject())) return StopMovement();
+    if (!Canvas::IsShowing(GetObject(), canvas.Find(GetObject()))) return StopMovement();
     Coast(Time::RealDelta());
     const Vector2 position = Content->GetAnchoredPosition(), window = GetViewport().GetSize();
     if (position == reportedPosition && window == reportedWindow) return;
@@ -173,10 +173,22 @@ void ScrollView::MoveContent(Vector2 offset) {
 }
 
 void ScrollView::CloseGaps() {
-    // Asked every frame of every list in sight, at rest too: the window and the content are measured once.
+    // Asked every frame of every list in sight, at rest too: the window and the content are measured once, and not
+    // at all where nothing that they stand on has changed since they last left no gap.
+    const SceneObject& content = Content->GetObject();
+    const Settled now{Content,
+                      WidgetRect::GetLayoutVersion(),
+                      content.GetLocalPosition(),
+                      content.GetLocalScale(),
+                      content.GetLocalRotation(),
+                      Horizontal,
+                      Vertical};
+    if (settled == now) return;
+    settled.reset();
     const Rect window = GetViewport().GetRect(), bounds = GetContentBounds();
     const Vector2 overflow = GetOverflow(bounds, window.GetSize());
-    Vector2 position = Content->GetAnchoredPosition();
+    const Vector2 before = Content->GetAnchoredPosition();
+    Vector2 position = before;
     for (const int axis : {0, 1}) {
         if (!(axis == 0 ? Horizontal : Vertical)) continue;
         const float correction = overflow[axis] <= 0 ? -position[axis]
@@ -186,4 +198,5 @@ void ScrollView::CloseGaps() {
         if (correction * velocity[axis] < 0) velocity[axis] = 0;
     }
     Content->SetAnchoredPosition(position);
+    if (position == before && !Content->IsKeptOnScreen()) settled = now;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/Slider.h"
 
 class ScrollView;
@@ -92,4 +93,16 @@ private:
     Vector2 reportedWindow;
     bool isDragging = false;
     bool isDraggerLifted = false;  // while other fingers may still be on the view
+    // What the last closing of gaps found nothing to move in: the same again has nothing to move either, and a list
+    // at rest is not measured anew every frame. A content kept on the screen moves with every refresh of the layout.
+    struct Settled {
+        Ref<WidgetRect> Content;
+        unsigned LayoutVersion = 0;
+        Vector3 Position, Scale;
+        Quaternion Rotation;
+        bool Horizontal = false, Vertical = false;
+        bool operator==(const Settled&) const = default;
+    };
+    std::optional<Settled> settled;
+    NearestCanvas canvas;  // on the view or above it, whose showing the view asks each frame
 };

@@ -75,6 +75,7 @@ public:
 
     // For layout groups and drawing
     bool IsFloating() const { return Floating; }
+    bool IsKeptOnScreen() const { return KeepOnScreen; }
     float GetGrow() const { return Grow; }
     float MeasureWidth() const;
     float MeasureHeight(float width) const;

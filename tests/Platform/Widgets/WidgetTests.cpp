@@ -153,22 +153,30 @@ TEST_F(WidgetTest, ACanvasSeesTheCanvasRoundItChangeWithWhatLiesAboveIt) {
     const Ref<SceneObject> box = SceneObject::Create("Box");
     const Ref<SceneObject> holder = SceneObject::Create("Holder", box);
     const Ref<Canvas> inner = SceneObject::Create("Inner", holder)->AddComponent<Canvas>();
+    const Ref<SceneObject> leaf = SceneObject::Create("Leaf", holder);
+    const NearestCanvas nearLeaf;  // as a list keeps the canvas over it
     EXPECT_FALSE(inner->GetOuterCanvas());
     EXPECT_FALSE(root->GetOuterCanvas());
+    EXPECT_FALSE(nearLeaf.Find(*leaf));
 
     box->SetParent(canvas->FindDescendant("Shelf"));
     EXPECT_EQ(inner->GetOuterCanvas(), root);
+    EXPECT_EQ(nearLeaf.Find(*leaf), root);
     EXPECT_EQ(WidgetRect::Of(*inner).GetRootCanvas(), root);
     root->SetEnabled(false);
     EXPECT_FALSE(Canvas::IsShowing(inner->GetObject())) << "under a canvas switched off";
+    EXPECT_FALSE(Canvas::IsShowing(*leaf, nearLeaf.Find(*leaf)));
     root->SetEnabled(true);
 
     const Ref<Canvas> between = holder->AddComponent<Canvas>();
     EXPECT_EQ(inner->GetOuterCanvas(), between);
+    EXPECT_EQ(nearLeaf.Find(*leaf), between);
     DestroyImmediate(*between);
     EXPECT_EQ(inner->GetOuterCanvas(), root);
+    EXPECT_EQ(nearLeaf.Find(*leaf), root);
     box->SetParent({});
     EXPECT_FALSE(inner->GetOuterCanvas());
+    EXPECT_FALSE(nearLeaf.Find(*leaf));
     EXPECT_EQ(WidgetRect::Of(*inner).GetRootCanvas(), inner);
 }
 
@@ -382,6 +390,10 @@ TEST_F(WidgetTest, DraggingAButtonScrollsItsViewWhichCoastsAndStopsAtTheEnd) {
     Find<WidgetRect>("Tall").SetHeight(100);
     StepFrames();
     EXPECT_EQ(view.GetTopOffset(), 0) << "content that shrank leaves no gap";
+    StepFrames(2);
+    view.Content->SetAnchoredPosition({0, 300});
+    StepFrames();
+    EXPECT_EQ(view.GetTopOffset(), 0) << "nor content that code moved while the list was at rest";
 }
 
 // Two fingers on one list: the content follows one of them, moving as far as a finger does, and the one left on the
