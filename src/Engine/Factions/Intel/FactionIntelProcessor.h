@@ -89,7 +89,7 @@ private:
     // processor's faction.
     static constexpr int FollowingSteps = 6;
     void RequestFirstTurnsAhead(const Faction& owner, int fromStep, int untilStep, size_t budget);
-    // Whether the processor before this one asked, in this frame, for all that RequestFirstTurns would ask for now.
+    // Whether the processor before this one has asked, in this frame, for all that RequestFirstTurns would ask for.
     bool AreFirstTurnsAskedFor(size_t budget) const;
     // The steps of a detection's requests after its units' fields: the detected unit's place and the entries of its
     // faction, sector and class, and the scanner's holder's entry; then the lines of those.
